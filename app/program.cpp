@@ -1,0 +1,40 @@
+#include "app/program.h"
+
+#include "app/TfrmMain.h"
+#include "app/fonts.h"
+#include "app/window_set.h"
+#include "platform/event_guard.h"
+#include "platform/library_error.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+namespace fudemaru {
+
+int runProgram(QApplication &application)
+{
+    QApplication::setApplicationName(QStringLiteral("Fudemaru"));
+    QApplication::setApplicationDisplayName(QString());
+    bindJapaneseFaces();
+
+    // The toolkit's own dialogs (the file chooser, standard buttons) speak Japanese too.
+    QTranslator toolkitTexts;
+    if (toolkitTexts.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&toolkitTexts);
+
+    try {
+        WindowSet windows(QApplication::applicationDirPath());
+        frmMain->show();
+        application.exec();
+    } catch (const LibraryError &error) {
+        showException(error);
+    }
+    return 0;
+}
+
+} // namespace fudemaru

@@ -1,0 +1,11 @@
+#pragma once
+
+class QApplication;
+
+namespace fudemaru {
+
+// Sets up the application, creates the window set, shows the main window and runs the
+// message loop until the main window closes. Returns 0, also after an error was shown.
+int runProgram(QApplication &application);
+
+} // namespace fudemaru

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/ini_profile.h"
+#include "quiz/drill_state.h"
+
+namespace fudemaru {
+
+// The file of the answer-feedback settings, beside the executable.
+IniProfile settingsFile(const DrillState &state);
+
+// Reads the six feedback settings into the drill state, in their fixed order, each field
+// set as soon as it is read. A flag that is not an integer raises IntegerConversionError;
+// that field and the later ones keep their values.
+void loadSettings(const IniProfile &file, DrillState &state);
+
+} // namespace fudemaru

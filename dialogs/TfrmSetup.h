@@ -1,0 +1,12 @@
+#pragma once
+
+#include "dialogs/form_dialog.h"
+
+namespace fudemaru {
+
+class TfrmSetup : public FormDialog {
+public:
+    TfrmSetup();
+};
+
+} // namespace fudemaru

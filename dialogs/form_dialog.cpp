@@ -1,0 +1,25 @@
+#include "dialogs/form_dialog.h"
+
+#include "app/fonts.h"
+
+namespace fudemaru {
+
+FormDialog::FormDialog(const QString &caption, int clientWidth, int clientHeight, TitleButtons buttons)
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (buttons == TitleButtons::CloseOnly)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    setWindowTitle(caption);
+    setFixedSize(clientWidth, clientHeight);
+    setFont(windowFont());
+}
+
+void FormDialog::showModalAt(const QWidget &owner, int topOffset, int leftOffset)
+{
+    const QPoint corner = owner.frameGeometry().topLeft();
+    move(corner.x() + leftOffset, corner.y() + topOffset);
+    exec();
+}
+
+} // namespace fudemaru

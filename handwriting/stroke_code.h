@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace fudemaru {
+
+// The two digits of one pen stroke, judged only by its press and release points.
+struct StrokeDigits {
+    std::int32_t dx; // 0: within 5 px horizontally, 1: went right, 2: went left
+    std::int32_t dy; // 1: within 5 px vertically, 2: moved up or down
+};
+
+StrokeDigits strokeDigits(std::int32_t startX, std::int32_t startY, std::int32_t endX, std::int32_t endY);
+
+// The decimal text of the digits, horizontal first: "01", "02", "11", "12", "21" or "22".
+std::string strokePair(StrokeDigits digits);
+
+} // namespace fudemaru

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace fudemaru::cp932 {
+
+// A character that Shift-JIS (code page 932) cannot hold, or input that is not UTF-8.
+// position() is the index of the offending character, counted in characters from 0.
+class EncodeError : public std::runtime_error {
+public:
+    EncodeError(std::size_t position, char32_t character);
+    std::size_t position() const { return position_; }
+    char32_t character() const { return character_; }
+
+private:
+    std::size_t position_;
+    char32_t character_;
+};
+
+// UTF-8 text to CP932 bytes. Throws EncodeError at the first character with no CP932
+// form; nothing is ever replaced by '?'.
+std::string fromUtf8(std::string_view utf8);
+
+// CP932 bytes to UTF-8 text. A byte sequence that is not valid CP932 becomes U+FFFD,
+// one per offending byte, and decoding goes on; it never fails.
+std::string toUtf8(std::string_view bytes);
+
+} // namespace fudemaru::cp932

@@ -1,0 +1,231 @@
+#include "platform/ini_profile.h"
+
+#include "platform/integer_text.h"
+#include "platform/library_error.h"
+#include "platform/text_file.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+namespace fudemaru {
+
+namespace {
+
+constexpr std::size_t maxValueLength = 2047;
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool isLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+unsigned char foldAscii(unsigned char b) { return b >= 'a' && b <= 'z' ? static_cast<unsigned char>(b - 32) : b; }
+
+// Compares names without regard to ASCII case, leaving the second byte of a Shift-JIS
+// double-byte character unfolded.
+bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto ca = static_cast<unsigned char>(a[i]);
+        const auto cb = static_cast<unsigned char>(b[i]);
+        if (isLeadByte(ca)) {
+            if (ca != cb || i + 1 >= a.size() || a[i + 1] != b[i + 1])
+                return false;
+            ++i;
+        } else if (foldAscii(ca) != foldAscii(cb)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One line of the text with its own line end, kept so unchanged lines are written back as read.
+struct Line {
+    std::string_view content;
+    std::string_view ending;
+};
+
+std::vector<Line> linesOf(std::string_view text)
+{
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back({text.substr(start), {}});
+            break;
+        }
+        std::size_t next = end + 1;
+        if (text[end] == '\r' && next < text.size() && text[next] == '\n')
+            ++next;
+        lines.push_back({text.substr(start, end - start), text.substr(end, next - end)});
+        start = next;
+    }
+    return lines;
+}
+
+// The section name of a "[name]" line, or nothing for any other line.
+std::optional<std::string_view> sectionName(std::string_view line)
+{
+    line = trimmed(line);
+    if (line.size() < 2 || line.front() != '[')
+        return std::nullopt;
+    const std::size_t close = line.find(']');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return trimmed(line.substr(1, close - 1));
+}
+
+// The key of a "key=value" line, or nothing when the line has no "=".
+std::optional<std::string_view> keyName(std::string_view line)
+{
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos)
+        return std::nullopt;
+    return trimmed(line.substr(0, eq));
+}
+
+} // namespace
+
+std::optional<std::string> iniValue(std::string_view text, std::string_view section, std::string_view key)
+{
+    bool inSection = false;
+    for (const Line &line : linesOf(text)) {
+        if (const auto name = sectionName(line.content)) {
+            inSection = sameName(*name, section);
+            continue;
+        }
+        if (!inSection)
+            continue;
+        const auto name = keyName(line.content);
+        if (name && sameName(*name, key)) {
+            std::string_view value = trimmed(line.content.substr(line.content.find('=') + 1));
+            if (value.size() > maxValueLength)
+                value = trimmed(value.substr(0, maxValueLength));
+            return std::string(value);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string iniWithValue(std::string_view text, std::string_view section, std::string_view key,
+                         std::string_view value)
+{
+    const std::vector<Line> lines = linesOf(text);
+    const std::string newLine = std::string(key) + "=" + std::string(value);
+
+    std::optional<std::size_t> replaceAt;
+    std::optional<std::size_t> insertAfter; // last non-blank line of the section
+    bool inSection = false;
+    for (std::size_t i = 0; i < lines.size() && !replaceAt; ++i) {
+        if (const auto name = sectionName(lines[i].content)) {
+            if (inSection)
+                break;
+            inSection = sameName(*name, section);
+            if (inSection)
+                insertAfter = i;
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (!trimmed(lines[i].content).empty())
+            insertAfter = i;
+        const auto name = keyName(lines[i].content);
+        if (name && sameName(*name, key))
+            replaceAt = i;
+    }
+
+    std::string out;
+    out.reserve(text.size() + newLine.size() + section.size() + 8);
+    auto appendLine = [&out](std::string_view content, std::string_view ending) {
+        out.append(content);
+        out.append(ending.empty() ? std::string_view("\r\n") : ending);
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (replaceAt && i == *replaceAt) {
+            appendLine(newLine, lines[i].ending);
+            continue;
+        }
+        const bool last = i + 1 == lines.size();
+        // A last line without its line end keeps it that way unless something follows it.
+        if (last && lines[i].ending.empty() && (replaceAt || (insertAfter && *insertAfter != i)))
+            out.append(lines[i].content);
+        else
+            appendLine(lines[i].content, lines[i].ending);
+        if (!replaceAt && insertAfter && i == *insertAfter)
+            appendLine(newLine, {});
+    }
+    if (!replaceAt && !insertAfter) {
+        out += "[";
+        out += section;
+        out += "]\r\n";
+        appendLine(newLine, {});
+    }
+    return out;
+}
+
+std::string IniProfile::readString(std::string_view section, std::string_view key, std::string_view defaultValue) const
+{
+    std::string text;
+    if (readWholeFile(path_, text)) {
+        if (auto value = iniValue(text, section, key))
+            return *value;
+    }
+    while (!defaultValue.empty() && isBlank(defaultValue.back()))
+        defaultValue.remove_suffix(1);
+    return std::string(defaultValue);
+}
+
+std::int32_t IniProfile::readInteger(std::string_view section, std::string_view key, std::string_view defaultValue) const
+{
+    return toInteger(readString(section, key, defaultValue));
+}
+
+void IniProfile::writeString(std::string_view section, std::string_view key, std::string_view value) const
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path target = nativePath(path_);
+    // Write through a link to the file it names, so the link stays in place.
+    if (fs::is_symlink(target, error))
+        target = fs::weakly_canonical(target, error);
+
+    std::string text;
+    if (fs::exists(target, error) && !readWholeFile(path_, text))
+        throw FileWriteError(path_);
+    const std::string updated = iniWithValue(text, section, key, value);
+
+    std::string temporary = target.string() + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0)
+        throw FileWriteError(path_);
+    bool written = true;
+    for (std::size_t done = 0; done < updated.size() && written;) {
+        const ssize_t n = ::write(fd, updated.data() + done, updated.size() - done);
+        written = n > 0;
+        if (written)
+            done += static_cast<std::size_t>(n);
+    }
+    written = ::fsync(fd) == 0 && written;
+    written = ::close(fd) == 0 && written;
+    if (written)
+        fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+                                       | fs::perms::others_read, error);
+    if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        throw FileWriteError(path_);
+    }
+}
+
+} // namespace fudemaru

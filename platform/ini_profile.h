@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fudemaru {
+
+// Settings in a Windows-style INI text: "[SECTION]" lines, then "key=value" lines.
+// Section and key names match without regard to ASCII letter case; values are read with
+// their surrounding blanks removed and cut to their first 2047 bytes.
+
+// The value of key in section within the INI text, or nothing when either is missing.
+std::optional<std::string> iniValue(std::string_view text, std::string_view section, std::string_view key);
+
+// The INI text with key set to value: replaced where it stands, else added at the end of
+// its section, else added in a new section at the end. Every other line stays as it is.
+std::string iniWithValue(std::string_view text, std::string_view section, std::string_view key,
+                         std::string_view value);
+
+// An INI file on disk, opened afresh by every read and write.
+class IniProfile {
+public:
+    explicit IniProfile(std::string cp932Path) : path_(std::move(cp932Path)) {}
+
+    const std::string &path() const { return path_; }
+
+    // The value, or the default with its trailing blanks removed when the file, the section
+    // or the key is missing. Never creates the file.
+    std::string readString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
+
+    // readString converted by toInteger; raises IntegerConversionError for a non-integer.
+    std::int32_t readInteger(std::string_view section, std::string_view key, std::string_view defaultValue) const;
+
+    // Sets the key, creating the file when needed. The file is replaced whole by a new one
+    // written beside it, so a failed write never leaves it cut short. Raises FileWriteError.
+    void writeString(std::string_view section, std::string_view key, std::string_view value) const;
+
+private:
+    std::string path_;
+};
+
+} // namespace fudemaru

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace fudemaru {
+
+// Reads a whole text as a signed 32-bit decimal integer (an optional sign, then digits).
+// Anything else, the empty text and values out of range raise IntegerConversionError.
+std::int32_t toInteger(std::string_view text);
+
+} // namespace fudemaru

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace fudemaru {
+
+// The errors the program reports through its exception display. Messages are
+// Shift-JIS (CP932) bytes, since they may carry a path or a value read from a file.
+class LibraryError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// "Cannot open file %s": a file that could not be opened for reading.
+class FileOpenError : public LibraryError {
+public:
+    explicit FileOpenError(std::string_view path);
+};
+
+// "List index out of bounds (%d)".
+class ListIndexError : public LibraryError {
+public:
+    explicit ListIndexError(std::int64_t index);
+};
+
+// "'%s' is not a valid integer value".
+class IntegerConversionError : public LibraryError {
+public:
+    explicit IntegerConversionError(std::string_view text);
+};
+
+// "Unable to write to %s".
+class FileWriteError : public LibraryError {
+public:
+    explicit FileWriteError(std::string_view path);
+};
+
+} // namespace fudemaru

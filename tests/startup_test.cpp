@@ -1,0 +1,97 @@
+#include "app/TfrmMain.h"
+#include "app/window_set.h"
+#include "tests/support/recorded_message_boxes.h"
+#include "tests/support/temp_dir.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+using namespace fudemaru;
+
+namespace {
+
+// Starts the real window set on a program folder and shows the main window.
+struct Started {
+    explicit Started(const test::TempDir &dir) : windows(QString::fromStdString(dir.path().string()))
+    {
+        frmMain->show();
+        QApplication::processEvents();
+    }
+    test::RecordedMessageBoxes boxes;
+    WindowSet windows;
+};
+
+TEST(Startup, WithoutSetupIniTakesTheDefaultsAndCreatesNoFile)
+{
+    test::TempDir dir;
+    Started program(dir);
+    const DrillState &s = frmMain->state;
+    EXPECT_EQ(frmMain->windowTitle(), QStringLiteral("Fudemaru"));
+    EXPECT_EQ(s.appDir, dir.dir());
+    EXPECT_EQ(s.seikaiOn, 1);
+    EXPECT_EQ(s.seikaiSound, dir.dir() + "hit.wav");
+    EXPECT_EQ(s.hazureOn, 0);
+    EXPECT_EQ(s.hazureSound, "");
+    EXPECT_EQ(s.showResult, 1);
+    EXPECT_EQ(s.showError, 0);
+    EXPECT_EQ(s.questionTotal, 10);
+    EXPECT_EQ(s.lastQuestionNum, 10);
+    EXPECT_EQ(s.timeLimit, 5);
+    EXPECT_EQ(s.timerOn, 0);
+    EXPECT_EQ(s.timeReload, 0);
+    EXPECT_EQ(s.moPrevQuestion.count() + s.moError.count() + s.moQuestion.count() + s.moAnswer.count(), 0);
+    EXPECT_TRUE(program.boxes.boxes().empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "Setup.ini"));
+}
+
+TEST(Startup, ReadsKeysInAnyCaseAndTrimsValues)
+{
+    test::TempDir dir;
+    dir.write("Setup.ini", "[setup]\r\nseikaion= 1 \r\nhazureon=1\r\nhazuresound=/w/ng.wav\r\nshowresult=2\r\n");
+    Started program(dir);
+    const DrillState &s = frmMain->state;
+    EXPECT_EQ(s.seikaiOn, 1);
+    EXPECT_EQ(s.hazureOn, 1);
+    EXPECT_EQ(s.hazureSound, "/w/ng.wav");
+    EXPECT_EQ(s.showResult, 2);
+}
+
+TEST(Startup, ANonIntegerFlagIsShownOnceAndSkipsTheStartValues)
+{
+    test::TempDir dir;
+    dir.write("Setup.ini", "[SETUP]\r\nSeikaiOn=abc\r\n");
+    Started program(dir);
+    const DrillState &s = frmMain->state;
+    ASSERT_EQ(program.boxes.boxes().size(), 1u);
+    EXPECT_EQ(program.boxes.boxes()[0].kind, MessageKind::Error);
+    EXPECT_EQ(program.boxes.boxes()[0].text, QStringLiteral("'abc' is not a valid integer value"));
+    EXPECT_EQ(s.appDir, dir.dir());
+    EXPECT_EQ(s.seikaiOn, 0);
+    EXPECT_EQ(s.seikaiSound, "");
+    EXPECT_EQ(s.showResult, 0);
+    EXPECT_EQ(s.questionTotal, 0);
+    EXPECT_EQ(s.timeLimit, 0);
+    EXPECT_EQ(s.lastQuestionNum, 0);
+
+    // Showing the window again (a restore) reads nothing again.
+    frmMain->hide();
+    frmMain->show();
+    QApplication::processEvents();
+    EXPECT_EQ(program.boxes.boxes().size(), 1u);
+}
+
+TEST(Startup, CreatesTheEightWindowsOnce)
+{
+    test::TempDir dir;
+    Started program(dir);
+    EXPECT_NE(frmAnswer, nullptr);
+    EXPECT_NE(frmSetup, nullptr);
+    EXPECT_NE(frmAdd, nullptr);
+    EXPECT_NE(frmResult, nullptr);
+    EXPECT_NE(frmAllEnd, nullptr);
+    EXPECT_NE(frmErrorList, nullptr);
+    EXPECT_NE(frmAbout, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,18 @@
+// Runs the window tests headless: the offscreen platform is chosen before the
+// application exists, also when test discovery runs the binary during the build.
+#include "app/fonts.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char *argv[])
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    fudemaru::bindJapaneseFaces();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
