@@ -1,0 +1,85 @@
+// fudemaru-dictgen: writes the default word lists jyukugo.txt and yoji.txt.
+//
+//   fudemaru-dictgen --strokes data.json --compounds compounds.tsv
+//                    --idioms idioms.tsv --out-dir DIR
+
+#include "platform/cp932.h"
+#include "tools/dictgen/dictgen.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+QByteArray readAll(const std::string &path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path);
+    return file.readAll();
+}
+
+void writeAll(const std::filesystem::path &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+std::vector<fudemaru::dictgen::SourceRow> readTable(const std::string &path, bool withMeaning)
+{
+    const QByteArray text = readAll(path);
+    try {
+        return fudemaru::dictgen::parseSourceTable(std::string_view(text.constData(), text.size()), withMeaning);
+    } catch (const std::runtime_error &error) {
+        throw std::runtime_error(path + ": " + error.what());
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::map<std::string, std::string> options;
+    for (int i = 1; i + 1 < argc; i += 2)
+        options[argv[i]] = argv[i + 1];
+    for (const char *required : {"--strokes", "--compounds", "--idioms", "--out-dir"}) {
+        if (!options.contains(required) || argc % 2 == 0) {
+            std::fprintf(stderr,
+                         "usage: %s --strokes data.json --compounds compounds.tsv --idioms idioms.tsv --out-dir DIR\n",
+                         argv[0]);
+            return 2;
+        }
+    }
+
+    try {
+        using namespace fudemaru::dictgen;
+        const StrokeTable strokes = parseStrokeData(readAll(options["--strokes"]));
+        const std::filesystem::path outDir = options["--out-dir"];
+        std::filesystem::create_directories(outDir);
+
+        std::vector<std::string> skipped;
+        const auto compounds = readTable(options["--compounds"], false);
+        writeAll(outDir / "jyukugo.txt", buildCompoundFile(compounds, strokes, &skipped));
+        for (const std::string &headword : skipped)
+            std::fprintf(stderr, "fudemaru-dictgen: no stroke data for %s, left out\n", headword.c_str());
+
+        writeAll(outDir / "yoji.txt", buildIdiomFile(readTable(options["--idioms"], true)));
+    } catch (const fudemaru::cp932::EncodeError &error) {
+        std::fprintf(stderr, "fudemaru-dictgen: character U+%04X has no Shift-JIS form\n",
+                     static_cast<unsigned>(error.character()));
+        return 1;
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "fudemaru-dictgen: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
