@@ -2,6 +2,7 @@
 
 #include "app/TfrmMain.h"
 #include "app/fonts.h"
+#include "app/program_icon.h"
 #include "app/window_set.h"
 #include "platform/event_guard.h"
 #include "platform/library_error.h"
@@ -20,6 +21,7 @@ int runProgram(QApplication &application)
     QApplication::setApplicationName(QStringLiteral("Fudemaru"));
     QApplication::setApplicationDisplayName(QString());
     bindJapaneseFaces();
+    QApplication::setWindowIcon(programIcon());
 
     // The toolkit's own dialogs (the file chooser, standard buttons) speak Japanese too.
     QTranslator toolkitTexts;

@@ -1,10 +1,86 @@
 #include "dialogs/TfrmAbout.h"
 
+#include "app/addresses.h"
+#include "app/fonts.h"
+#include "app/program_icon.h"
+#include "dialogs/LtLabel.h"
+#include "platform/bevel_panel.h"
+#include "platform/event_guard.h"
+
+#include <QLabel>
+#include <QPushButton>
+
 namespace fudemaru {
+
+namespace {
+
+QLabel *textLabel(QWidget *parent, const QString &caption, const QRect &geometry, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    label->setAlignment(alignment);
+    return label;
+}
+
+// The link label's settings as the about box stores them.
+void setUpContactLink(TLightLabel &link, const QColor &buttonFace)
+{
+    const TFont plain{gothicFont(12), Qt::black};
+    TFont lit = plain;
+    lit.font.setBold(true);
+    lit.font.setUnderline(true);
+    const TFont pressed{gothicFont(12, true), Qt::blue};
+
+    link.setColor(buttonFace);
+    link.setFont(plain);
+    link.setLightColor(buttonFace);
+    link.setLightFont(lit);
+    link.setLightEnabled(true);
+    link.setDefaultColor(buttonFace);
+    link.setDefaultFont(plain);
+    link.setDefaultEnabled(true);
+    link.setClickColor(buttonFace);
+    link.setClickFont(pressed);
+    link.setClickEnabled(true);
+    link.setJumpType(jtMail);
+    link.setJumpTo(contactAddress());
+    link.setText(contactAddress());
+}
+
+} // namespace
 
 TfrmAbout::TfrmAbout()
     : FormDialog(QStringLiteral("Fudemaruにつぃて"), 233, 148, TitleButtons::CloseOnly)
 {
+    Panel1 = new BevelPanel(BevelPanel::Bevel::Raised, BevelPanel::Bevel::Lowered, this);
+    Panel1->setGeometry(8, 8, 217, 105);
+
+    Image1 = new QLabel(Panel1);
+    Image1->setGeometry(24, 16, 32, 32);
+    Image1->setPixmap(programIcon().pixmap(32, 32));
+
+    const Qt::Alignment topCentred = Qt::AlignHCenter | Qt::AlignTop;
+    Label1 = textLabel(Panel1, QStringLiteral("Fudemaru"), {64, 16, 137, 25}, Qt::AlignCenter);
+    Label1->setFont(gothicFont(19, true));
+    Label2 = textLabel(Panel1, QStringLiteral("Version 1.0"), {56, 40, 145, 17}, topCentred);
+    Label3 = textLabel(Panel1, QStringLiteral("ご意見、ご感想をこちらまでお願いします"), {0, 64, 217, 17}, topCentred);
+
+    LightLabel1 = new TLightLabel(Panel1);
+    LightLabel1->setGeometry(8, 80, 201, 17);
+    LightLabel1->setAlignment(topCentred);
+    LightLabel1->setCursor(Qt::PointingHandCursor);
+    setUpContactLink(*LightLabel1, palette().color(QPalette::Button));
+
+    Button1 = new QPushButton(QStringLiteral("閉じる (&C)"), this);
+    Button1->setGeometry(64, 120, 105, 25);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, guardedSlot(this, &TfrmAbout::Button1Click));
+}
+
+void TfrmAbout::Button1Click()
+{
+    close();
 }
 
 } // namespace fudemaru

@@ -1,0 +1,54 @@
+#include "platform/file_chooser.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace fudemaru {
+
+namespace {
+
+// The toolkit's own file dialog (not the desktop's), so it behaves the same everywhere.
+// It has no read-only box to hide.
+class ToolkitFileChooser : public FileChooser {
+public:
+    std::optional<QString> chooseFile(QWidget *parent, const FileOpenRequest &request) override
+    {
+        QFileDialog dialog(parent);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::AnyFile); // a typed name is taken whether or not it exists
+        dialog.setNameFilter(request.filter);
+        dialog.setDirectory(request.folder);
+        if (!request.presetFile.isEmpty())
+            dialog.selectFile(QFileInfo(request.presetFile).fileName());
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
+};
+
+FileChooser *installed = nullptr;
+
+} // namespace
+
+FileChooser &fileChooser()
+{
+    static ToolkitFileChooser toolkit;
+    return installed ? *installed : toolkit;
+}
+
+void setFileChooser(FileChooser *chooser)
+{
+    installed = chooser;
+}
+
+bool OpenFileDialog::execute(QWidget *parent)
+{
+    const std::optional<QString> chosen = fileChooser().chooseFile(parent, {filter_, initialDir, fileName});
+    if (!chosen)
+        return false;
+    fileName = *chosen;
+    return true;
+}
+
+} // namespace fudemaru

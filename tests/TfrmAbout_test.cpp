@@ -1,0 +1,68 @@
+#include "app/addresses.h"
+#include "app/fonts.h"
+#include "app/program_icon.h"
+#include "dialogs/LtLabel.h"
+#include "dialogs/TfrmAbout.h"
+#include "tests/support/recorded_url_opener.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace fudemaru;
+
+namespace {
+
+TEST(TfrmAbout, ShowsTheContactAddressAsAMailLinkWithItsStoredLooks)
+{
+    TfrmAbout about;
+    const TLightLabel &link = *about.LightLabel1;
+    const QColor buttonFace = about.palette().color(QPalette::Button);
+    QFont bold = gothicFont(12, true);
+    QFont boldUnderlined = bold;
+    boldUnderlined.setUnderline(true);
+
+    EXPECT_EQ(link.text(), contactAddress());
+    EXPECT_EQ(link.JumpTo(), contactAddress());
+    EXPECT_EQ(link.JumpType(), jtMail);
+    EXPECT_EQ(link.Color(), buttonFace);
+    EXPECT_TRUE(link.Font() == (TFont{gothicFont(12), Qt::black}));
+    EXPECT_EQ(link.LightColor(), buttonFace);
+    EXPECT_TRUE(link.LightFont() == (TFont{boldUnderlined, Qt::black}));
+    EXPECT_EQ(link.DefaultColor(), buttonFace);
+    EXPECT_TRUE(link.DefaultFont() == (TFont{gothicFont(12), Qt::black}));
+    EXPECT_EQ(link.ClickColor(), buttonFace);
+    EXPECT_TRUE(link.ClickFont() == (TFont{bold, Qt::blue}));
+    EXPECT_TRUE(link.LightEnabled() && link.DefaultEnabled() && link.ClickEnabled());
+    EXPECT_EQ(link.cursor().shape(), Qt::PointingHandCursor);
+
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("Fudemaruにつぃて"));
+    EXPECT_EQ(about.Label1->text(), QStringLiteral("Fudemaru"));
+    EXPECT_EQ(about.Label2->text(), QStringLiteral("Version 1.0"));
+    EXPECT_EQ(about.Label3->text(), QStringLiteral("ご意見、ご感想をこちらまでお願いします"));
+    EXPECT_EQ(about.Button1->text(), QStringLiteral("閉じる (&C)"));
+    EXPECT_EQ(about.Image1->pixmap().toImage(), programIcon().pixmap(32, 32).toImage());
+}
+
+TEST(TfrmAbout, ClickingTheAddressOpensAMailAndLeavesTheBoxOpenUntilEnter)
+{
+    test::RecordedUrlOpener opener;
+    TfrmAbout about;
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+
+    QTest::mouseClick(about.LightLabel1, Qt::LeftButton);
+    EXPECT_EQ(opener.opened, QStringList{QStringLiteral("mailto:") + contactAddress()});
+    EXPECT_TRUE(about.isVisible());
+
+    QTest::keyClick(&about, Qt::Key_Return);
+    EXPECT_FALSE(about.isVisible());
+
+    about.show();
+    QTest::mouseClick(about.Button1, Qt::LeftButton);
+    EXPECT_FALSE(about.isVisible());
+}
+
+} // namespace
