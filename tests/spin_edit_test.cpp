@@ -1,7 +1,8 @@
 #include "platform/spin_edit.h"
 
+#include "tests/support/input_method.h"
+
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -32,11 +33,7 @@ struct Window {
     {
         spin->selectAll();
         QTest::keyClick(spin, Qt::Key_Delete);
-        if (text.isEmpty())
-            return;
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(spin, &commit);
+        test::commitText(spin, text);
     }
 
     QWidget window;
