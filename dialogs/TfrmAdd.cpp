@@ -1,10 +1,234 @@
 #include "dialogs/TfrmAdd.h"
 
+#include "app/TfrmMain.h"
+#include "app/fonts.h"
+#include "app/window_set.h"
+#include "handwriting/drawing_pad.h"
+#include "platform/cp932.h"
+#include "platform/event_guard.h"
+#include "platform/message_boxes.h"
+#include "platform/qt_text.h"
+#include "platform/text_file.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <limits>
+#include <optional>
+
 namespace fudemaru {
+
+namespace {
+
+QLabel *label(const QString &caption, QRect geometry, QWidget *parent, Qt::Alignment alignment = Qt::AlignCenter)
+{
+    auto *result = new QLabel(caption, parent);
+    result->setGeometry(geometry);
+    result->setAlignment(alignment);
+    return result;
+}
+
+// An edit for Japanese text of any length. The input method stays on (Qt has no hint
+// that selects hiragana input, and none that prefers Latin is set).
+QLineEdit *edit(QRect geometry, const QFont &font, QWidget *parent)
+{
+    auto *result = new QLineEdit(parent);
+    result->setGeometry(geometry);
+    result->setFont(font);
+    result->setAttribute(Qt::WA_InputMethodEnabled);
+    result->setMaxLength(std::numeric_limits<int>::max());
+    return result;
+}
+
+// A typed field as the bytes of an entry line, or nothing, with a message naming the
+// field, when it cannot be stored so that it reads back as typed: a character with no
+// Shift-JIS form, a line break (it would split the entry), or the separator that ends
+// the field (separator '\0': none).
+std::optional<std::string> entryField(const QString &text, const QString &name, char separator)
+{
+    std::string bytes;
+    try {
+        bytes = toCp932(text);
+    } catch (const cp932::EncodeError &) {
+        showMessage(name + QStringLiteral("に Shift-JIS で保存できない文字があります"));
+        return std::nullopt;
+    }
+    if (bytes.find_first_of("\r\n") != std::string::npos) {
+        showMessage(name + QStringLiteral("に改行は使えません"));
+        return std::nullopt;
+    }
+    if (separator != '\0' && bytes.find(separator) != std::string::npos) {
+        showMessage(name + QStringLiteral("に「") + QLatin1Char(separator) + QStringLiteral("」は使えません"));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+const QString kanjiName = QStringLiteral("漢字");
+const QString yomiName = QStringLiteral("読み");
+const QString meanName = QStringLiteral("意味");
+const QString addedSuffix = QStringLiteral(" を追加しました。");
+
+} // namespace
 
 TfrmAdd::TfrmAdd()
     : FormDialog(QStringLiteral("漢字の追加"), 257, 325, TitleButtons::CloseOnly)
 {
+    // Created in the dialog's tab order: cmdAdd, cmdClose, pcAdd, then each tab's own.
+    Panel1 = label(QStringLiteral("ここでは問題を作成します"), QRect(8, 8, 241, 17), this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setAutoFillBackground(true);
+    QPalette black = Panel1->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    black.setColor(QPalette::WindowText, Qt::white);
+    Panel1->setPalette(black);
+
+    cmdAdd = new QPushButton(QStringLiteral("追加 (&A)"), this);
+    cmdAdd->setGeometry(40, 296, 73, 25);
+    cmdAdd->setDefault(true);
+    cmdClose = new QPushButton(QStringLiteral("閉じる (&C)"), this);
+    cmdClose->setGeometry(144, 296, 73, 25);
+
+    pcAdd = new QTabWidget(this);
+    pcAdd->setGeometry(8, 40, 241, 249);
+
+    tbsIdiom = new QWidget;
+    Label1 = label(QStringLiteral("漢字 （例： 土産）"), QRect(8, 10, 217, 17), tbsIdiom);
+    txtKanji = edit(QRect(8, 26, 217, 21), minchoFont(13, true), tbsIdiom);
+    Label2 = label(QStringLiteral("↑の読み （例： みやげ）"), QRect(8, 48, 217, 17), tbsIdiom);
+    txtYomi = edit(QRect(8, 64, 217, 21), minchoFont(13, true), tbsIdiom);
+    Label3 = label(QStringLiteral("漢字を直接書いてください"), QRect(8, 88, 217, 17), tbsIdiom);
+    imgKanji = new DrawingPad(
+        PadFields{penDown, strokeStartX, strokeStartY, strokeEndX, strokeEndY, strokeDx, strokeDy, drawnCode},
+        QSize(217, 89), QPoint(233, 100), tbsIdiom);
+    imgKanji->move(8, 104);
+    cmdClear = new QPushButton(QStringLiteral("消す (&D)"), tbsIdiom);
+    cmdClear->setGeometry(80, 200, 73, 17);
+    pcAdd->addTab(tbsIdiom, QStringLiteral("熟語の追加"));
+
+    tbs4idiom = new QWidget;
+    Label5 = label(QStringLiteral("四字熟語の記入"), QRect(8, 6, 217, 17), tbs4idiom, Qt::AlignHCenter | Qt::AlignBottom);
+    txt4kanji = edit(QRect(8, 27, 217, 24), gothicFont(16, true), tbs4idiom);
+    Label6 = label(QStringLiteral("↑の読み"), QRect(8, 55, 217, 17), tbs4idiom);
+    txt4yomi = edit(QRect(8, 72, 217, 24), gothicFont(16, true), tbs4idiom);
+    Label4 = label(QStringLiteral("この四字熟語の意味"), QRect(8, 99, 217, 17), tbs4idiom);
+    txtMean = edit(QRect(8, 120, 217, 24), gothicFont(16, true), tbs4idiom);
+    pcAdd->addTab(tbs4idiom, QStringLiteral("四字熟語の追加"));
+
+    connect(cmdAdd, &QPushButton::clicked, this, guardedSlot(this, &TfrmAdd::cmdAddClick));
+    connect(cmdClose, &QPushButton::clicked, this, guardedSlot(this, &TfrmAdd::cmdCloseClick));
+    connect(cmdClear, &QPushButton::clicked, this, guardedSlot(this, &TfrmAdd::cmdClearClick));
+}
+
+void TfrmAdd::showEvent(QShowEvent *event)
+{
+    FormDialog::showEvent(event);
+    runGuarded([this] { FormShow(); });
+}
+
+void TfrmAdd::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    FormDialog::keyPressEvent(event);
+}
+
+void TfrmAdd::FormShow()
+{
+    pcAdd->setCurrentWidget(tbsIdiom);
+    imgKanji->preparePen();
+    penDown = 0;
+    drawnCode.clear();
+    // Strokes of an earlier showing would otherwise stay visible without counting.
+    imgKanji->whiten();
+}
+
+void TfrmAdd::cmdAddClick()
+{
+    if (pcAdd->currentWidget() == tbsIdiom) {
+        jyukugoPath = frmMain->state.appDir + "dictionary/jyukugo.txt";
+        addCompound();
+    } else {
+        yojiPath = frmMain->state.appDir + "dictionary/yoji.txt";
+        addIdiom();
+    }
+}
+
+void TfrmAdd::addCompound()
+{
+    if (txtKanji->text().isEmpty()) {
+        showMessage(QStringLiteral("漢字を記入してください"));
+        return;
+    }
+    if (txtYomi->text().isEmpty()) {
+        showMessage(QStringLiteral("読みを記入してください"));
+        return;
+    }
+    if (drawnCode.empty()) {
+        showMessage(QStringLiteral("漢字が手書きで書かれていません"));
+        return;
+    }
+    const std::optional<std::string> kanji = entryField(txtKanji->text(), kanjiName, '=');
+    if (!kanji)
+        return;
+    const std::optional<std::string> yomi = entryField(txtYomi->text(), yomiName, '*');
+    if (!yomi)
+        return;
+    // A file that cannot be opened ends the command silently; everything stays.
+    if (!appendLine(jyukugoPath, *kanji + "=" + *yomi + "*" + drawnCode))
+        return;
+    const QString confirmation = txtKanji->text() + QLatin1Char('=') + txtYomi->text();
+    txtKanji->clear();
+    txtYomi->clear();
+    cmdClearClick();
+    showMessage(confirmation + addedSuffix);
+}
+
+void TfrmAdd::addIdiom()
+{
+    if (txt4kanji->text().isEmpty()) {
+        showMessage(QStringLiteral("漢字を記入してください"));
+        return;
+    }
+    if (txt4yomi->text().isEmpty()) {
+        showMessage(QStringLiteral("読みを記入してください"));
+        return;
+    }
+    if (txtMean->text().isEmpty()) {
+        showMessage(QStringLiteral("四字熟語の意味を記入してください"));
+        return;
+    }
+    const std::optional<std::string> kanji = entryField(txt4kanji->text(), kanjiName, '=');
+    if (!kanji)
+        return;
+    const std::optional<std::string> yomi = entryField(txt4yomi->text(), yomiName, '*');
+    if (!yomi)
+        return;
+    const std::optional<std::string> mean = entryField(txtMean->text(), meanName, '\0');
+    if (!mean)
+        return;
+    if (!appendLine(yojiPath, *kanji + "=" + *yomi + "*" + *mean))
+        return;
+    const QString confirmation = txt4kanji->text() + QLatin1Char('=') + txt4yomi->text();
+    txt4kanji->clear();
+    txt4yomi->clear();
+    txtMean->clear();
+    showMessage(confirmation + addedSuffix);
+}
+
+void TfrmAdd::cmdClearClick()
+{
+    imgKanji->clear();
+}
+
+void TfrmAdd::cmdCloseClick()
+{
+    close();
 }
 
 } // namespace fudemaru

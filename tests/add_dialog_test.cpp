@@ -1,0 +1,321 @@
+#include "dialogs/TfrmAdd.h"
+
+#include "handwriting/drawing_pad.h"
+#include "platform/cp932.h"
+#include "tests/support/input_method.h"
+#include "tests/support/program.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace fudemaru;
+
+namespace {
+
+std::string sjis(const char *utf8) { return cp932::fromUtf8(utf8); }
+QString text(const char *utf8) { return QString::fromUtf8(utf8); }
+
+const std::string compoundFile = "dictionary/jyukugo.txt";
+const std::string idiomFile = "dictionary/yoji.txt";
+const std::string existingCompound = sjis("既存=きぞん*11\r\n");
+const std::string existingIdiom = sjis("一石二鳥=いっせきにちょう*一つの行為で二つの利益\r\n");
+
+// The program with both word lists in place and the add-entry dialog shown.
+struct AddDialog {
+    explicit AddDialog(bool withDictionaries = true)
+        : program(prepared(dir, withDictionaries))
+    {
+        frmAdd->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(frmAdd));
+    }
+
+    static const test::TempDir &prepared(const test::TempDir &dir, bool withDictionaries)
+    {
+        if (withDictionaries) {
+            dir.write(compoundFile, existingCompound);
+            dir.write(idiomFile, existingIdiom);
+        }
+        return dir;
+    }
+
+    // One stroke with the left button, through the given points, as the mouse draws it.
+    void stroke(QPoint from, QPoint to)
+    {
+        DrawingPad *pad = frmAdd->imgKanji;
+        QTest::mousePress(pad, Qt::LeftButton, {}, from);
+        const QPoint middle = (from + to) / 2;
+        for (QPoint p : {middle, to}) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(p), pad->mapToGlobal(QPointF(p)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(pad, &move);
+        }
+        QTest::mouseRelease(pad, Qt::LeftButton, {}, to);
+    }
+    // 土: a stroke to the right (11), one downward (02), one to the right (11).
+    void drawTsuchi()
+    {
+        stroke({60, 30}, {150, 32});
+        stroke({105, 10}, {105, 80});
+        stroke({40, 80}, {170, 80});
+    }
+
+    void fillCompound(const char *kanji, const char *yomi)
+    {
+        frmAdd->pcAdd->setCurrentWidget(frmAdd->tbsIdiom);
+        test::commitText(frmAdd->txtKanji, text(kanji));
+        test::commitText(frmAdd->txtYomi, text(yomi));
+    }
+    void fillIdiom(const QString &kanji, const QString &yomi, const QString &mean)
+    {
+        frmAdd->pcAdd->setCurrentWidget(frmAdd->tbs4idiom);
+        test::commitText(frmAdd->txt4kanji, kanji);
+        test::commitText(frmAdd->txt4yomi, yomi);
+        test::commitText(frmAdd->txtMean, mean);
+    }
+    void add() { QTest::mouseClick(frmAdd->cmdAdd, Qt::LeftButton); }
+
+    bool padIsWhite() const
+    {
+        const QImage &image = frmAdd->imgKanji->surface();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    return false;
+        return true;
+    }
+
+    test::TempDir dir;
+    test::Program program;
+};
+
+TEST(AddDialog, CompoundsTabReportsTheFirstMissingItemAndWritesNothing)
+{
+    const struct {
+        const char *name;
+        const char *kanji;
+        const char *yomi;
+        bool draw;
+        bool clearAfterDrawing;
+        const char *message;
+    } rows[] = {
+        {"everything empty", "", "", false, false, "漢字を記入してください"},
+        {"reading and drawing without the compound", "", "みやげ", true, false, "漢字を記入してください"},
+        {"compound alone", "土産", "", true, false, "読みを記入してください"},
+        {"nothing drawn", "土産", "みやげ", false, false, "漢字が手書きで書かれていません"},
+        {"drawing cleared", "土産", "みやげ", true, true, "漢字が手書きで書かれていません"},
+        {"only spaces count as text, not as a drawing", " ", " ", false, false, "漢字が手書きで書かれていません"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        AddDialog d;
+        d.fillCompound(row.kanji, row.yomi);
+        if (row.draw)
+            d.drawTsuchi();
+        if (row.clearAfterDrawing)
+            QTest::mouseClick(frmAdd->cmdClear, Qt::LeftButton);
+        d.add();
+        EXPECT_EQ(d.program.boxes.texts(), std::vector<QString>{text(row.message)});
+        EXPECT_EQ(d.program.boxes.boxes()[0].kind, MessageKind::Plain);
+        EXPECT_EQ(d.dir.read(compoundFile), existingCompound);
+        EXPECT_EQ(frmAdd->jyukugoPath, d.dir.dir() + compoundFile);
+        EXPECT_EQ(frmAdd->txtKanji->text(), text(row.kanji));
+        EXPECT_TRUE(frmAdd->isVisible());
+    }
+}
+
+TEST(AddDialog, IdiomsTabReportsTheFirstMissingItemAndWritesNothing)
+{
+    const struct {
+        const char *name;
+        const char *kanji;
+        const char *yomi;
+        const char *mean;
+        const char *message;
+    } rows[] = {
+        {"everything empty", "", "", "", "漢字を記入してください"},
+        {"idiom missing", "", "いちごいちえ", "一生に一度", "漢字を記入してください"},
+        {"reading missing", "一期一会", "", "一生に一度", "読みを記入してください"},
+        {"meaning missing", "一期一会", "いちごいちえ", "", "四字熟語の意味を記入してください"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        AddDialog d;
+        d.fillCompound("土産", "みやげ"); // the other tab's fields play no part
+        d.drawTsuchi();
+        d.fillIdiom(text(row.kanji), text(row.yomi), text(row.mean));
+        d.add();
+        EXPECT_EQ(d.program.boxes.texts(), std::vector<QString>{text(row.message)});
+        EXPECT_EQ(d.dir.read(idiomFile), existingIdiom);
+        EXPECT_EQ(d.dir.read(compoundFile), existingCompound);
+        EXPECT_EQ(frmAdd->yojiPath, d.dir.dir() + idiomFile);
+    }
+}
+
+TEST(AddDialog, ACompoundDrawnWithTheMouseIsAppendedWithItsCode)
+{
+    AddDialog d;
+    d.fillIdiom(text("一期一会"), text("いちごいちえ"), text("一生に一度"));
+    d.fillCompound("土産", "みやげ");
+    d.drawTsuchi();
+    EXPECT_EQ(frmAdd->drawnCode, "110211");
+    // Enter in an edit gives the add command (the default button).
+    QTest::keyClick(frmAdd->txtYomi, Qt::Key_Return);
+
+    EXPECT_EQ(d.dir.read(compoundFile), existingCompound + sjis("土産=みやげ*110211\r\n"));
+    EXPECT_EQ(d.program.boxes.texts(), std::vector<QString>{text("土産=みやげ を追加しました。")});
+    EXPECT_EQ(frmAdd->txtKanji->text(), QString());
+    EXPECT_EQ(frmAdd->txtYomi->text(), QString());
+    EXPECT_EQ(frmAdd->drawnCode, "");
+    EXPECT_TRUE(d.padIsWhite());
+    EXPECT_EQ(frmAdd->txt4kanji->text(), text("一期一会"));
+    EXPECT_EQ(frmAdd->txtMean->text(), text("一生に一度"));
+    EXPECT_TRUE(frmAdd->isVisible());
+
+    // The same entry again stands twice; the next code counts from the clear.
+    d.fillCompound("土産", "みやげ");
+    d.stroke({10, 10}, {12, 12});
+    d.add();
+    EXPECT_EQ(d.dir.read(compoundFile), existingCompound + sjis("土産=みやげ*110211\r\n土産=みやげ*01\r\n"));
+}
+
+TEST(AddDialog, AnIdiomIsAppendedAndTheCompoundsTabIsUntouched)
+{
+    const struct {
+        const char *name;
+        QString kanji;
+        QString yomi;
+        QString mean;
+    } rows[] = {
+        {"plain", text("一期一会"), text("いちごいちえ"), text("一生に一度の出会い")},
+        {"a meaning may hold both separators", text("一期一会"), text("いちごいちえ"), text("A=B*C の意")},
+        {"spaces are kept", text(" 一期一会"), text("いちごいちえ "), text(" ")},
+        {"characters of Shift-JIS alone", text("①②③④"), text("～ゐゑ"), text("髙﨑")},
+        {"a line longer than 499 bytes is written whole", text("一期一会"), text("いちごいちえ"),
+         QString(300, QChar(0x4E00))},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        AddDialog d;
+        d.fillCompound("土産", "みやげ");
+        d.drawTsuchi();
+        d.fillIdiom(row.kanji, row.yomi, row.mean);
+        d.add();
+        const std::string line = cp932::fromUtf8((row.kanji + QLatin1Char('=') + row.yomi + QLatin1Char('*') + row.mean).toStdString());
+        EXPECT_EQ(d.dir.read(idiomFile), existingIdiom + line + "\r\n");
+        EXPECT_EQ(d.program.boxes.texts(),
+                  std::vector<QString>{row.kanji + QLatin1Char('=') + row.yomi + text(" を追加しました。")});
+        EXPECT_EQ(frmAdd->txt4kanji->text() + frmAdd->txt4yomi->text() + frmAdd->txtMean->text(), QString());
+        EXPECT_EQ(d.dir.read(compoundFile), existingCompound);
+        EXPECT_EQ(frmAdd->txtKanji->text(), text("土産"));
+        EXPECT_EQ(frmAdd->drawnCode, "110211");
+        EXPECT_FALSE(d.padIsWhite());
+    }
+}
+
+TEST(AddDialog, AMissingDictionaryFolderEndsTheCommandSilentlyAndKeepsEverything)
+{
+    AddDialog d(false);
+    d.fillCompound("土産", "みやげ");
+    d.drawTsuchi();
+    d.add();
+    d.fillIdiom(text("一期一会"), text("いちごいちえ"), text("一生に一度"));
+    d.add();
+    EXPECT_TRUE(d.program.boxes.boxes().empty());
+    EXPECT_FALSE(std::filesystem::exists(d.dir.path() / "dictionary"));
+    EXPECT_EQ(frmAdd->txtKanji->text(), text("土産"));
+    EXPECT_EQ(frmAdd->txtYomi->text(), text("みやげ"));
+    EXPECT_EQ(frmAdd->drawnCode, "110211");
+    EXPECT_FALSE(d.padIsWhite());
+    EXPECT_EQ(frmAdd->txt4kanji->text(), text("一期一会"));
+    EXPECT_EQ(frmAdd->txtMean->text(), text("一生に一度"));
+}
+
+TEST(AddDialog, AnEntryThatWouldReadBackDifferentlyIsRefused)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct {
+        const char *name;
+        bool idiom;
+        QString kanji;
+        QString yomi;
+        QString mean;
+        const char *message;
+    } rows[] = {
+        {"compound with =", false, text("土=産"), text("みやげ"), {}, "漢字に「=」は使えません"},
+        {"compound reading with *", false, text("土産"), text("みや*げ"), {}, "読みに「*」は使えません"},
+        {"compound with an emoji", false, text("土産") + emoji, text("みやげ"), {}, "漢字に Shift-JIS で保存できない文字があります"},
+        {"compound reading with an emoji", false, text("土産"), emoji, {}, "読みに Shift-JIS で保存できない文字があります"},
+        {"compound reading with a line break", false, text("土産"), text("みや\nげ"), {}, "読みに改行は使えません"},
+        {"the compound is checked before the reading", false, text("土=産"), text("みや*げ"), {}, "漢字に「=」は使えません"},
+        {"idiom with =", true, text("一期=一会"), text("いちごいちえ"), text("意味"), "漢字に「=」は使えません"},
+        {"idiom reading with *", true, text("一期一会"), text("いちご*いちえ"), text("意味"), "読みに「*」は使えません"},
+        {"meaning with an emoji", true, text("一期一会"), text("いちごいちえ"), emoji, "意味に Shift-JIS で保存できない文字があります"},
+        {"meaning with a line break", true, text("一期一会"), text("いちごいちえ"), text("一生に\r\n一度"), "意味に改行は使えません"},
+        {"an empty field is reported first", true, text("一期=一会"), text("いちごいちえ"), {}, "四字熟語の意味を記入してください"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        AddDialog d;
+        if (row.idiom) {
+            d.fillIdiom(row.kanji, row.yomi, row.mean);
+        } else {
+            frmAdd->pcAdd->setCurrentWidget(frmAdd->tbsIdiom);
+            test::commitText(frmAdd->txtKanji, row.kanji);
+            test::commitText(frmAdd->txtYomi, row.yomi);
+            d.drawTsuchi();
+        }
+        d.add();
+        EXPECT_EQ(d.program.boxes.texts(), std::vector<QString>{text(row.message)});
+        EXPECT_EQ(d.dir.read(compoundFile), existingCompound);
+        EXPECT_EQ(d.dir.read(idiomFile), existingIdiom);
+        const QLineEdit *kanji = row.idiom ? frmAdd->txt4kanji : frmAdd->txtKanji;
+        EXPECT_EQ(kanji->text(), row.kanji);
+    }
+}
+
+TEST(AddDialog, APathLongerThan199BytesIsWrittenWhole)
+{
+    test::TempDir dir;
+    const std::filesystem::path programDir = dir.path() / std::string(220, 'p');
+    std::filesystem::create_directories(programDir / "dictionary");
+    test::Program program(QString::fromStdString(programDir.string()));
+    frmAdd->show();
+    frmAdd->pcAdd->setCurrentWidget(frmAdd->tbs4idiom);
+    test::commitText(frmAdd->txt4kanji, text("一期一会"));
+    test::commitText(frmAdd->txt4yomi, text("いちごいちえ"));
+    test::commitText(frmAdd->txtMean, text("一生に一度"));
+    QTest::mouseClick(frmAdd->cmdAdd, Qt::LeftButton);
+    EXPECT_GT(frmAdd->yojiPath.size(), 199u);
+    EXPECT_EQ(dir.read(std::string(220, 'p') + "/" + idiomFile), sjis("一期一会=いちごいちえ*一生に一度\r\n"));
+}
+
+TEST(AddDialog, EachShowingStartsOnTheCompoundsTabWithAnEmptyCodeAndAWhitePad)
+{
+    AddDialog d;
+    d.fillCompound("土産", "みやげ");
+    d.drawTsuchi();
+    QTest::mousePress(frmAdd->imgKanji, Qt::LeftButton, {}, QPoint(5, 5)); // closed mid-stroke
+    d.fillIdiom(text("一期一会"), text("いちごいちえ"), text("一生に一度"));
+    QTest::mouseClick(frmAdd->cmdClose, Qt::LeftButton);
+    EXPECT_FALSE(frmAdd->isVisible());
+
+    frmAdd->show();
+    EXPECT_EQ(frmAdd->pcAdd->currentWidget(), frmAdd->tbsIdiom);
+    EXPECT_EQ(frmAdd->drawnCode, "");
+    EXPECT_EQ(frmAdd->penDown, 0);
+    EXPECT_TRUE(d.padIsWhite());
+    EXPECT_EQ(frmAdd->txtKanji->text(), text("土産"));
+    EXPECT_EQ(frmAdd->txtYomi->text(), text("みやげ"));
+    EXPECT_EQ(frmAdd->txtMean->text(), text("一生に一度"));
+
+    // Esc does nothing; there is no cancel button.
+    QTest::keyClick(frmAdd->txtKanji, Qt::Key_Escape);
+    EXPECT_TRUE(frmAdd->isVisible());
+}
+
+} // namespace
