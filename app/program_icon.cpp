@@ -23,13 +23,14 @@ QPixmap drawIcon(int size)
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(square, 5 * unit, 5 * unit);
 
-    painter.setPen(QPen(QColor(0xC8, 0x20, 0x20), 2 * unit));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(square.center(), 12.5 * unit, 12.5 * unit);
-
     painter.setPen(Qt::black);
-    painter.setFont(minchoFont(qRound(19 * unit), true));
-    painter.drawText(square, Qt::AlignCenter, QStringLiteral("筆"));
+    painter.setFont(gothicFont(qRound(22 * unit)));
+    painter.drawText(square.adjusted(0, 0, -3 * unit, -3 * unit), Qt::AlignCenter, QStringLiteral("筆"));
+
+    // The maru: a red seal in the lower right corner.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xD0, 0x20, 0x20));
+    painter.drawEllipse(QPointF(26.5 * unit, 26.5 * unit), 3.5 * unit, 3.5 * unit);
     return pixmap;
 }
 

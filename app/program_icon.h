@@ -4,7 +4,7 @@
 
 namespace fudemaru {
 
-// The program's icon: the kanji 筆 in a red circle on a white rounded square. The
+// The program's icon: the kanji 筆 with a red seal on a white rounded square. The
 // application's windows and the about box show it.
 QIcon programIcon();
 

@@ -19,6 +19,7 @@ void PathBox::setPath(std::string cp932Path)
 {
     path_ = std::move(cp932Path);
     setText(fromCp932(path_));
+    setCursorPosition(0); // the path is shown from its start
 }
 
 } // namespace fudemaru
