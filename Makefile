@@ -1,8 +1,10 @@
 # The two everyday commands: `make run` and `make test`. Both install what is missing.
+# `make install PREFIX=...` installs the program for one user (default ~/.local).
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
+PREFIX ?= $(HOME)/.local
 
-.PHONY: deps configure build run test clean
+.PHONY: deps configure build run test install clean
 
 deps:
 	@./tools/install-deps.sh
@@ -23,6 +25,13 @@ run: build
 
 test: build
 	@ctest --preset $(PRESET)
+
+# The program folder goes to PREFIX/lib/fudemaru, the launcher to PREFIX/bin/fudemaru,
+# the desktop entry and icons to PREFIX/share. Word lists, sounds, Setup.ini and
+# jukugo.ans already in the program folder are kept. DESTDIR=... stages the files.
+install: build
+	@prefix="$(PREFIX)"; case "$$prefix" in /*) ;; *) prefix="$(CURDIR)/$$prefix" ;; esac; \
+	cmake --install $(BUILD_DIR) --prefix "$$prefix"
 
 clean:
 	rm -rf build
