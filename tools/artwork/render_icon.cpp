@@ -1,7 +1,6 @@
 // Renders the program's SVG icon to PNG files of the given sizes:
 // `fudemaru-render-icon ICON.svg OUTPUT_DIR SIZE...` writes OUTPUT_DIR/fudemaru-SIZE.png.
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -10,8 +9,10 @@
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication application(argc, argv);
-    const QStringList args = QGuiApplication::arguments();
+    // The icon has no text, so no platform or fonts are needed: no application object.
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     if (args.size() < 4) {
         std::fprintf(stderr, "usage: fudemaru-render-icon ICON.svg OUTPUT_DIR SIZE...\n");
         return 2;
