@@ -6,6 +6,7 @@
 #include "app/window_set.h"
 #include "platform/event_guard.h"
 #include "platform/library_error.h"
+#include "platform/sound_canberra.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -30,6 +31,8 @@ int runProgram(QApplication &application)
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&toolkitTexts);
 
+    CanberraSoundPlayer player;
+    setSoundPlayer(&player);
     try {
         WindowSet windows(QApplication::applicationDirPath());
         frmMain->show();
