@@ -11,7 +11,7 @@ libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 fonts-ipafont-gothic fonts-ipafont-mincho
 libgtest-dev libgmock-dev libbenchmark-dev
 clang libclang-rt-14-dev
-xvfb xauth x11-utils xdotool imagemagick hyperfine
+xvfb xauth x11-utils xdotool imagemagick hyperfine libx11-dev libxdamage-dev
 skkdic python3-kanjidraw sox
 "
 
