@@ -2,6 +2,7 @@
 
 #include "app/TfrmMain.h"
 #include "app/fonts.h"
+#include "app/program_icon.h"
 #include "app/window_set.h"
 #include "platform/event_guard.h"
 #include "platform/library_error.h"
@@ -19,6 +20,8 @@ int runProgram(QApplication &application)
 {
     QApplication::setApplicationName(QStringLiteral("Fudemaru"));
     QApplication::setApplicationDisplayName(QString());
+    QApplication::setWindowIcon(programIcon());
+    QApplication::setDesktopFileName(QStringLiteral("org.fudemaru.Fudemaru"));
     bindJapaneseFaces();
 
     // The toolkit's own dialogs (the file chooser, standard buttons) speak Japanese too.
