@@ -6,6 +6,7 @@
 #include "app/window_set.h"
 #include "platform/event_guard.h"
 #include "platform/library_error.h"
+#include "platform/sound_canberra.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -20,8 +21,9 @@ int runProgram(QApplication &application)
 {
     QApplication::setApplicationName(QStringLiteral("Fudemaru"));
     QApplication::setApplicationDisplayName(QString());
-    bindJapaneseFaces();
     QApplication::setWindowIcon(programIcon());
+    QApplication::setDesktopFileName(QStringLiteral("org.fudemaru.Fudemaru"));
+    bindJapaneseFaces();
 
     // The toolkit's own dialogs (the file chooser, standard buttons) speak Japanese too.
     QTranslator toolkitTexts;
@@ -29,6 +31,8 @@ int runProgram(QApplication &application)
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&toolkitTexts);
 
+    CanberraSoundPlayer player;
+    setSoundPlayer(&player);
     try {
         WindowSet windows(QApplication::applicationDirPath());
         frmMain->show();

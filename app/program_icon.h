@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 
 namespace fudemaru {
 
-// The program's icon: the kanji 筆 with a red seal on a white rounded square. The
-// application's windows and the about box show it.
+// The program's icon at every size rendered for it, from the application's resources.
 QIcon programIcon();
+
+// The 32×32 image of the icon, as the about box shows it.
+QPixmap programIcon32();
 
 } // namespace fudemaru

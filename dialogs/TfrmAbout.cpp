@@ -4,6 +4,7 @@
 #include "app/fonts.h"
 #include "app/program_icon.h"
 #include "dialogs/LtLabel.h"
+#include "dialogs/form_controls.h"
 #include "platform/bevel_panel.h"
 #include "platform/event_guard.h"
 
@@ -13,15 +14,6 @@
 namespace fudemaru {
 
 namespace {
-
-QLabel *textLabel(QWidget *parent, const QString &caption, const QRect &geometry, Qt::Alignment alignment)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    label->setAlignment(alignment);
-    return label;
-}
 
 // The link label's settings as the about box stores them.
 void setUpContactLink(TLightLabel &link, const QColor &buttonFace)
@@ -58,22 +50,20 @@ TfrmAbout::TfrmAbout()
 
     Image1 = new QLabel(Panel1);
     Image1->setGeometry(24, 16, 32, 32);
-    Image1->setPixmap(programIcon().pixmap(32, 32));
+    Image1->setPixmap(programIcon32());
 
-    const Qt::Alignment topCentred = Qt::AlignHCenter | Qt::AlignTop;
-    Label1 = textLabel(Panel1, QStringLiteral("Fudemaru"), {64, 16, 137, 25}, Qt::AlignCenter);
+    Label1 = addLabel(Panel1, QStringLiteral("Fudemaru"), {64, 16, 137, 25}, Qt::AlignHCenter);
     Label1->setFont(gothicFont(19, true));
-    Label2 = textLabel(Panel1, QStringLiteral("Version 1.0"), {56, 40, 145, 17}, topCentred);
-    Label3 = textLabel(Panel1, QStringLiteral("ご意見、ご感想をこちらまでお願いします"), {0, 64, 217, 17}, topCentred);
+    Label2 = addLabel(Panel1, QStringLiteral("Version 1.0"), {56, 40, 145, 17}, Qt::AlignHCenter);
+    Label3 = addLabel(Panel1, QStringLiteral("ご意見、ご感想をこちらまでお願いします"), {0, 64, 217, 17}, Qt::AlignHCenter);
 
     LightLabel1 = new TLightLabel(Panel1);
     LightLabel1->setGeometry(8, 80, 201, 17);
-    LightLabel1->setAlignment(topCentred);
+    LightLabel1->setAlignment(Qt::AlignCenter);
     LightLabel1->setCursor(Qt::PointingHandCursor);
     setUpContactLink(*LightLabel1, palette().color(QPalette::Button));
 
-    Button1 = new QPushButton(QStringLiteral("閉じる (&C)"), this);
-    Button1->setGeometry(64, 120, 105, 25);
+    Button1 = addButton(this, QStringLiteral("閉じる (&C)"), {64, 120, 105, 25});
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, guardedSlot(this, &TfrmAbout::Button1Click));
 }

@@ -4,6 +4,7 @@
 #include "app/fonts.h"
 #include "app/window_set.h"
 #include "data/settings.h"
+#include "dialogs/form_controls.h"
 #include "dialogs/path_box.h"
 #include "platform/cp932.h"
 #include "platform/event_guard.h"
@@ -27,13 +28,6 @@ QCheckBox *checkBox(const QString &caption, QRect geometry, QWidget *parent)
     auto *box = new QCheckBox(caption, parent);
     box->setGeometry(geometry);
     return box;
-}
-
-QPushButton *button(const QString &caption, QRect geometry, QWidget *parent)
-{
-    auto *result = new QPushButton(caption, parent);
-    result->setGeometry(geometry);
-    return result;
 }
 
 // A chosen file's path as Setup.ini can hold it, or nothing, with a message, when it
@@ -74,20 +68,19 @@ TfrmSetup::TfrmSetup()
     chkShowError = checkBox(QStringLiteral("不正解の時だけ表示する"), {24, 64, 177, 17}, this);
     chkShowError->setEnabled(false);
     chkSeikaiOn = checkBox(QStringLiteral("正解時に音を鳴らす (WAVﾌｧｲﾙ)"), {8, 88, 193, 17}, this);
-    cmdSOpen = button(QStringLiteral(". . ."), {168, 106, 33, 17}, this);
+    cmdSOpen = addButton(this, QStringLiteral(". . ."), {168, 106, 33, 17});
     cmdSOpen->setEnabled(false);
     chkHazureOn = checkBox(QStringLiteral("不正解時に音を鳴らす (WAVﾌｧｲﾙ)"), {8, 128, 201, 17}, this);
-    cmdHOpen = button(QStringLiteral(". . ."), {168, 146, 33, 17}, this);
+    cmdHOpen = addButton(this, QStringLiteral(". . ."), {168, 146, 33, 17});
     cmdHOpen->setEnabled(false);
-    cmdOk = button(QStringLiteral("&OK"), {24, 176, 73, 25}, this);
+    cmdOk = addButton(this, QStringLiteral("&OK"), {24, 176, 73, 25});
     cmdOk->setDefault(true);
-    cmdCancel = button(QStringLiteral("ｷｬﾝｾﾙ"), {112, 176, 73, 25}, this);
+    cmdCancel = addButton(this, QStringLiteral("ｷｬﾝｾﾙ"), {112, 176, 73, 25});
     txtSeikaiFile = new PathBox(this);
     txtSeikaiFile->setGeometry(8, 104, 153, 20);
     txtHazureFile = new PathBox(this);
     txtHazureFile->setGeometry(8, 144, 153, 20);
-    Label1 = new QLabel(QStringLiteral("秒"), this);
-    Label1->setGeometry(177, 27, 12, 12);
+    Label1 = addLabel(this, QStringLiteral("秒"), {177, 27, 12, 12});
 
     // Check boxes run their handler whenever their state really changes, from code too.
     connect(chkTimerOn, &QCheckBox::toggled, this, guardedSlot(this, &TfrmSetup::chkTimerOnClick));

@@ -43,7 +43,8 @@ TEST(TfrmAbout, ShowsTheContactAddressAsAMailLinkWithItsStoredLooks)
     EXPECT_EQ(about.Label2->text(), QStringLiteral("Version 1.0"));
     EXPECT_EQ(about.Label3->text(), QStringLiteral("ご意見、ご感想をこちらまでお願いします"));
     EXPECT_EQ(about.Button1->text(), QStringLiteral("閉じる (&C)"));
-    EXPECT_EQ(about.Image1->pixmap().toImage(), programIcon().pixmap(32, 32).toImage());
+    EXPECT_FALSE(about.Image1->pixmap().isNull());
+    EXPECT_EQ(about.Image1->pixmap().toImage(), programIcon32().toImage());
 }
 
 TEST(TfrmAbout, ClickingTheAddressOpensAMailAndLeavesTheBoxOpenUntilEnter)
