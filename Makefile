@@ -1,8 +1,12 @@
 # The two everyday commands: `make run` and `make test`. Both install what is missing.
+# `make test` runs every test twice, as built for use and under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and gives every fuzzer a short run.
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
+FUZZ_SECONDS ?= 60
+CI_FUZZ_SECONDS ?= 10
 
-.PHONY: deps configure build run test clean
+.PHONY: deps configure build run test test-default test-asan fuzz-build fuzz-smoke fuzz clean
 
 deps:
 	@./tools/install-deps.sh
@@ -21,8 +25,27 @@ run: build
 	fi
 	@$(BUILD_DIR)/bin/fudemaru
 
-test: build
-	@ctest --preset $(PRESET)
+test: test-default test-asan fuzz-smoke
+
+test-default: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default
+	@ctest --preset default
+
+test-asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan
+	@ctest --preset asan
+
+fuzz-build: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+
+fuzz-smoke: fuzz-build
+	@./tools/run-fuzzers.sh $(CI_FUZZ_SECONDS)
+
+fuzz: fuzz-build
+	@./tools/run-fuzzers.sh $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

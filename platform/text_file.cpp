@@ -3,9 +3,14 @@
 #include "platform/cp932.h"
 #include "platform/library_error.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fudemaru {
 
@@ -16,6 +21,25 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+struct Descriptor {
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// read() that goes on after an interrupting signal.
+ssize_t readSome(int fd, char *buffer, std::size_t size)
+{
+    ssize_t got;
+    do
+        got = ::read(fd, buffer, size);
+    while (got < 0 && errno == EINTR);
+    return got;
+}
+
 } // namespace
 
 std::filesystem::path nativePath(std::string_view cp932Path)
@@ -23,48 +47,71 @@ std::filesystem::path nativePath(std::string_view cp932Path)
     return std::filesystem::path(cp932::toUtf8(cp932Path));
 }
 
-std::vector<std::string> splitLines(std::string_view bytes)
+std::vector<std::string_view> lineViews(std::string_view bytes)
 {
     const std::size_t nul = bytes.find('\0');
     if (nul != std::string_view::npos)
         bytes = bytes.substr(0, nul);
 
-    std::vector<std::string> lines;
-    std::size_t start = 0;
+    // The next CR and the next LF are each searched for once and kept until the split
+    // passes them, so every byte is scanned once whichever line end the text uses.
+    const char *const data = bytes.data();
     const std::size_t size = bytes.size();
+    const auto nextOf = [&](char c, std::size_t from) {
+        const void *hit = std::memchr(data + from, c, size - from);
+        return hit ? static_cast<std::size_t>(static_cast<const char *>(hit) - data) : size;
+    };
+
+    std::vector<std::string_view> lines;
+    lines.reserve(size / 32 + 1);
+    std::size_t start = 0;
+    std::size_t cr = nextOf('\r', 0);
+    std::size_t lf = nextOf('\n', 0);
     while (start < size) {
-        const char *begin = bytes.data() + start;
-        std::size_t end = start;
-        // memchr-based scan for the nearest CR or LF.
-        const void *lf = std::memchr(begin, '\n', size - start);
-        const std::size_t lfAt = lf ? static_cast<std::size_t>(static_cast<const char *>(lf) - bytes.data()) : size;
-        const void *cr = std::memchr(begin, '\r', lfAt - start);
-        end = cr ? static_cast<std::size_t>(static_cast<const char *>(cr) - bytes.data()) : lfAt;
-        lines.emplace_back(bytes.substr(start, end - start));
+        const std::size_t end = cr < lf ? cr : lf;
+        lines.emplace_back(data + start, end - start);
         if (end == size)
             break;
         start = end + 1;
-        if (bytes[end] == '\r' && start < size && bytes[start] == '\n')
+        if (end == cr && start == lf)
             ++start;
+        if (cr < start)
+            cr = nextOf('\r', start);
+        if (lf < start)
+            lf = nextOf('\n', start);
     }
     return lines;
 }
 
+std::vector<std::string> splitLines(std::string_view bytes)
+{
+    const std::vector<std::string_view> views = lineViews(bytes);
+    return {views.begin(), views.end()};
+}
+
 bool readWholeFile(std::string_view cp932Path, std::string &bytes)
 {
-    std::error_code error;
-    const auto path = nativePath(cp932Path);
-    if (std::filesystem::is_directory(path, error))
+    const Descriptor file{::open(nativePath(cp932Path).c_str(), O_RDONLY | O_CLOEXEC)};
+    struct stat info;
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || S_ISDIR(info.st_mode))
         return false;
-    File file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        return false;
-    bytes.clear();
-    char buffer[65536];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        bytes.append(buffer, got);
-    return !std::ferror(file.get());
+    // One read into a buffer of the file's size. A file that has grown since, or whose
+    // size the file system does not report, is read on to its end.
+    bytes.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = readSome(file.fd, bytes.data() + filled, bytes.size() - filled);
+        if (got <= 0) {
+            bytes.resize(filled);
+            return got == 0;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    char more[65536];
+    ssize_t got;
+    while ((got = readSome(file.fd, more, sizeof more)) > 0)
+        bytes.append(more, static_cast<std::size_t>(got));
+    return got == 0;
 }
 
 std::vector<std::string> loadLines(std::string_view cp932Path)

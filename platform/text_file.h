@@ -14,6 +14,9 @@ std::filesystem::path nativePath(std::string_view cp932Path);
 // makes no further empty line; the text ends at its first NUL byte.
 std::vector<std::string> splitLines(std::string_view bytes);
 
+// The same lines as views into the text, which must outlive them.
+std::vector<std::string_view> lineViews(std::string_view bytes);
+
 // Reads a whole file and splits it as splitLines does. A file that cannot be opened or
 // read raises FileOpenError with the path as given.
 std::vector<std::string> loadLines(std::string_view cp932Path);

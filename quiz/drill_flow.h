@@ -2,17 +2,14 @@
 
 #include "quiz/drill_state.h"
 #include "quiz/drill_view.h"
-
-#include <functional>
+#include "quiz/selection.h"
 
 namespace fudemaru {
 
-// The pseudo-random generator questions are drawn from: the C runtime's rand() in the
-// program, a fixed sequence in tests.
-using RandomSource = std::function<int()>;
-
 // The order of steps of a drill, from its first question to its end, over the drill
-// state and the main window's view of it.
+// state and the main window's view of it. Errors of the library family (a dictionary
+// that cannot be read, an index past its end) leave the steps before them done and reach
+// the caller, whose event guard shows them.
 class DrillFlow {
 public:
     DrillFlow(DrillState &state, DrillView &view, RandomSource random);
@@ -26,12 +23,21 @@ public:
     void NextQuestion();
     void ResultCheck();
 
-    // The commands and the timer's tick.
+    // The commands and the timer's tick. Each question is judged once: while a Result
+    // command is open (its message boxes, the self-grading dialog, the summary) the
+    // countdown waits and a further Result command does nothing.
     void resultCommand();
     void stopCommand();
     void timerTick();
 
 private:
+    void drawEntryLine(std::int32_t drawn);
+    void present();
+    void countAnswer(bool correct);
+    void recordWrongAnswer();
+    void clearQuestionDisplays();
+    void clearPad();
+
     DrillState &state_;
     DrillView &view_;
     RandomSource random_;

@@ -1,0 +1,218 @@
+#include "quiz/drill_flow.h"
+
+#include "quiz/answer_check.h"
+#include "quiz/entry.h"
+
+#include <string>
+#include <utility>
+
+namespace fudemaru {
+
+namespace {
+
+using Counter = DrillView::Counter;
+
+std::string decimal(std::int32_t value)
+{
+    return std::to_string(value);
+}
+
+// Marks a Result command as open for as long as it runs, also when it ends in an error.
+class OpenCommand {
+public:
+    explicit OpenCommand(bool &open) : open_(open) { open_ = true; }
+    ~OpenCommand() { open_ = false; }
+    OpenCommand(const OpenCommand &) = delete;
+    OpenCommand &operator=(const OpenCommand &) = delete;
+
+private:
+    bool &open_;
+};
+
+} // namespace
+
+DrillFlow::DrillFlow(DrillState &state, DrillView &view, RandomSource random)
+    : state_(state)
+    , view_(view)
+    , random_(std::move(random))
+{
+}
+
+void DrillFlow::drawEntryLine(std::int32_t drawn)
+{
+    state_.entryLine = chooseEntryLine(state_, drawn, random_);
+    state_.moPrevQuestion.append(state_.entryLine);
+    Question question = questionFromEntry(state_.entryLine, state_.yojiMode, state_.writeMode);
+    state_.questionText = std::move(question.questionText);
+    state_.answerText = std::move(question.answerText);
+    state_.answerCode = std::move(question.answerCode);
+    present();
+}
+
+void DrillFlow::present()
+{
+    if (state_.writeMode == 1)
+        view_.setQuestionBox(state_.questionText);
+    else
+        view_.setKanjiCaption(state_.questionText);
+}
+
+void DrillFlow::firstDraw()
+{
+    drawEntryLine(state_.askedCount);
+    ++state_.askedCount;
+    ++state_.replayIndex;
+    view_.showCounter(Counter::Question, decimal(state_.askedCount));
+}
+
+void DrillFlow::applyTimeLimit()
+{
+    if (state_.timerOn != 1)
+        return;
+    if (!view_.timerOn())
+        view_.setTimerOn(true);
+    state_.timeLeft = state_.timeReload;
+}
+
+void DrillFlow::NextQuestion()
+{
+    clearPad();
+    view_.setAnswerBox({});
+    view_.setQuestionBox({});
+    view_.setKanjiCaption({});
+    const std::int32_t drawn = state_.askedCount;
+    ++state_.askedCount;
+    ++state_.replayIndex;
+    view_.showCounter(Counter::Question, decimal(state_.askedCount));
+    drawEntryLine(drawn);
+    applyTimeLimit();
+}
+
+void DrillFlow::recordWrongAnswer()
+{
+    state_.moQuestion.append(state_.questionText);
+    state_.moAnswer.append(state_.answerText);
+    state_.moError.append(state_.entryLine);
+}
+
+void DrillFlow::countAnswer(bool correct)
+{
+    if (correct)
+        view_.showCounter(Counter::Atari, decimal(++state_.atariCount));
+    else
+        view_.showCounter(Counter::Hazure, decimal(++state_.hazureCount));
+}
+
+void DrillFlow::ResultCheck()
+{
+    const AnswerBranch branch = answerBranch(state_);
+    if (branch == AnswerBranch::Idiom) {
+        // Messages whatever the settings say, and no sound.
+        const bool correct = typedAnswerCorrect(state_, view_.answerBox());
+        if (!correct)
+            recordWrongAnswer();
+        view_.showMessage(correct ? correctMessage() : wrongMessage(state_.answerText));
+        countAnswer(correct);
+        return;
+    }
+
+    const bool correct = branch == AnswerBranch::Drawn ? drawnAnswerCorrect(state_)
+                                                       : typedAnswerCorrect(state_, view_.answerBox());
+    if (correct) {
+        if (state_.seikaiOn == 1)
+            view_.playSound(state_.seikaiSound);
+        if (state_.showResult == 1 && state_.showError != 1)
+            view_.showMessage(correctMessage());
+    } else {
+        if (state_.hazureOn == 1)
+            view_.playSound(state_.hazureSound);
+        recordWrongAnswer();
+        if (state_.showResult == 1) {
+            // A drawn answer is shown against the expected kanji, where it can be accepted.
+            if (branch == AnswerBranch::Drawn)
+                view_.showSelfGrading();
+            else
+                view_.showMessage(wrongMessage(state_.answerText));
+        }
+    }
+    countAnswer(correct);
+}
+
+void DrillFlow::clearQuestionDisplays()
+{
+    view_.setQuestionBox({});
+    view_.setKanjiCaption({});
+    view_.setAnswerBox({});
+    for (Counter counter : {Counter::Atari, Counter::Hazure, Counter::Question, Counter::Time})
+        view_.showCounter(counter, "0");
+}
+
+void DrillFlow::clearPad()
+{
+    view_.whitenPad();
+    state_.drawnCode.clear();
+}
+
+void DrillFlow::resultCommand()
+{
+    if (resultOpen_)
+        return;
+    const OpenCommand open(resultOpen_);
+
+    ResultCheck();
+    if (state_.askedCount != state_.questionTotal) {
+        NextQuestion();
+        return;
+    }
+
+    view_.setTimerOn(false);
+    state_.lastHazureCount = state_.hazureCount;
+    view_.showSummary();
+    clearQuestionDisplays();
+    clearPad();
+    state_.questionTotal = 0;
+    state_.askedCount = 0;
+    state_.altMatched = 0;
+    state_.hazureCount = 0;
+    state_.atariCount = 0;
+    state_.replayIndex = 0;
+    view_.enterCommandState(DrillView::CommandState::Idle);
+}
+
+void DrillFlow::stopCommand()
+{
+    state_.moAnswer.clear();
+    state_.moQuestion.clear();
+    state_.moPrevQuestion.clear();
+    state_.moError.clear();
+    view_.setTimerOn(false);
+    state_.timeLeft = 0;
+    clearQuestionDisplays();
+    clearPad();
+    state_.questionTotal = 0;
+    state_.askedCount = 0;
+    state_.altMatched = 0;
+    state_.hazureCount = 0;
+    state_.atariCount = 0;
+    state_.lastHazureCount = 0;
+    state_.replayIndex = 0;
+    state_.lastQuestionFile = 0;
+    state_.lastQuestionNum = 10;
+    view_.disableReplayBoxes();
+    view_.enterCommandState(DrillView::CommandState::Idle);
+}
+
+void DrillFlow::timerTick()
+{
+    if (resultOpen_)
+        return;
+    if (state_.timeLeft != 0) {
+        --state_.timeLeft;
+        view_.showCounter(Counter::Time, decimal(state_.timeLeft));
+        return;
+    }
+    view_.setTimerOn(false);
+    resultCommand();
+}
+
+} // namespace fudemaru

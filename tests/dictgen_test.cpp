@@ -1,0 +1,213 @@
+#include "platform/cp932.h"
+#include "tools/dictgen/dictgen.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+namespace fudemaru::dictgen {
+namespace {
+
+const StrokeTable &kanjidrawTable()
+{
+    static const StrokeTable table = [] {
+        QFile file(QStringLiteral(FUDEMARU_KANJIDRAW_DATA));
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read " FUDEMARU_KANJIDRAW_DATA);
+        return parseStrokeData(file.readAll());
+    }();
+    return table;
+}
+
+struct GoldenCode {
+    const char *name;
+    const char *headword;
+    const char *code;
+};
+
+// Kanji whose strokes are plain enough to check by eye against the pair rules.
+const GoldenCode kGoldenCodes[] = {
+    // A long, slightly rising stroke: level under the 8° rule.
+    {"One", "一", "11"},
+    // Level, then upright although the data leans 4 units over 205.
+    {"Ten", "十", "1102"},
+    {"Person", "人", "2212"},
+    // The short middle stroke rises 7 units over 53: level, not a slant.
+    {"Above", "上", "021111"},
+    // 右 starts with the sweep down-left, 左 with the level stroke.
+    {"Right", "右", "2211021211"},
+    {"Left", "左", "1122110211"},
+    // Four kanji share the pad in 74.25 px cells: 鳥's last three dots move 6 px across
+    // in 97 px cells but only 5 px here, so they count as straight down.
+    {"FourKanjiCells", "一石二鳥", "11112202121111112202121111111202020202"},
+};
+
+void PrintTo(const GoldenCode &row, std::ostream *out)
+{
+    *out << row.headword;
+}
+
+class GoldenCodeTest : public testing::TestWithParam<GoldenCode> {};
+
+TEST_P(GoldenCodeTest, MatchesHandCheckedCode)
+{
+    const GoldenCode &row = GetParam();
+    EXPECT_EQ(strokeCode(toCodePoints(row.headword), kanjidrawTable()), std::optional<std::string>(row.code));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kanjidraw, GoldenCodeTest, testing::ValuesIn(kGoldenCodes),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(StrokeCodeTest, CharacterWithoutStrokeDataGivesNoCode)
+{
+    EXPECT_EQ(strokeCode(U"学あ", kanjidrawTable()), std::nullopt);
+}
+
+struct MovementCase {
+    const char *name;
+    Stroke stroke;
+    double side;
+    Movement expected;
+};
+
+const MovementCase kMovementCases[] = {
+    // 35 over 255 is 7.8°: level, the 13 px rise is dropped.
+    {"LevelJustInside8Degrees", {0, 100, 255, 135}, 97, {97, 0}},
+    // 37 over 255 is 8.3°: a slant, the 14 px rise is kept.
+    {"SlantJustOutside8Degrees", {0, 100, 255, 137}, 97, {97, 14}},
+    {"UprightJustInside8Degrees", {100, 255, 65, 0}, 97, {0, -97}},
+    {"SlantJustOutsideUpright", {100, 255, 63, 0}, 97, {-14, -97}},
+    // 170 * 74.25 / 255 = 49.5: halves round away from zero, both ways.
+    {"HalfRoundsAwayFromZero", {0, 0, 170, 100}, 74.25, {50, 29}},
+    {"NegativeHalfRoundsAwayFromZero", {170, 100, 0, 0}, 74.25, {-50, -29}},
+    // 17 units: 6 px in a 97 px cell but 5 px (4.95) in a 74.25 px cell.
+    {"ShortStrokeIn97PxCell", {0, 0, 17, 40}, 97, {6, 15}},
+    {"ShortStrokeIn74PxCell", {0, 0, 17, 40}, 74.25, {5, 12}},
+    {"Dot", {10, 10, 10, 10}, 97, {0, 0}},
+};
+
+void PrintTo(const MovementCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class PadMovementTest : public testing::TestWithParam<MovementCase> {};
+
+TEST_P(PadMovementTest, ScalesRoundsAndSnaps)
+{
+    const MovementCase &row = GetParam();
+    EXPECT_EQ(padMovement(row.stroke, row.side), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, PadMovementTest, testing::ValuesIn(kMovementCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CellSideTest, FillsThePadWidthUpToItsHeight)
+{
+    EXPECT_EQ(cellSide(1), 97.0);
+    EXPECT_EQ(cellSide(2), 97.0);
+    EXPECT_EQ(cellSide(3), 97.0);
+    EXPECT_EQ(cellSide(4), 74.25);
+}
+
+TEST(ParseStrokeDataTest, ReadsStrokesOfEveryCountGroup)
+{
+    const StrokeTable table = parseStrokeData(R"({"1": {"一": [[25, 126, 226, 116]]},
+                                                  "2": {"十": [[27, 119, 224, 107], [122, 27, 126, 232]]}})");
+    ASSERT_EQ(table.size(), 2u);
+    ASSERT_EQ(table.at(U'十').size(), 2u);
+    EXPECT_EQ(table.at(U'十')[1].y2, 232);
+    EXPECT_EQ(table.at(U'一')[0].x1, 25);
+}
+
+struct BadJson {
+    const char *name;
+    const char *json;
+};
+
+const BadJson kBadJson[] = {
+    {"NotJson", "{"},
+    {"TopLevelList", "[]"},
+    {"GroupNotObject", R"({"1": []})"},
+    {"StrokesNotList", R"({"1": {"一": 5}})"},
+    {"ThreeCoordinates", R"({"1": {"一": [[1, 2, 3]]}})"},
+    {"TextCoordinate", R"({"1": {"一": [[1, 2, 3, "4"]]}})"},
+    {"KeyOfTwoCharacters", R"({"1": {"一二": [[1, 2, 3, 4]]}})"},
+};
+
+class ParseStrokeDataErrorTest : public testing::TestWithParam<BadJson> {};
+
+TEST_P(ParseStrokeDataErrorTest, Throws)
+{
+    EXPECT_THROW(parseStrokeData(GetParam().json), std::runtime_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ParseStrokeDataErrorTest, testing::ValuesIn(kBadJson),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ParseSourceTableTest, SkipsCommentsAndBlankLinesAndStripsCarriageReturns)
+{
+    const auto rows = parseSourceTable("# headword\treading\n\n学校\tがっこう\r\n電車\tでんしゃ", false);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].headword, "学校");
+    EXPECT_EQ(rows[0].reading, "がっこう");
+    EXPECT_EQ(rows[0].line, 3);
+    EXPECT_EQ(rows[1].reading, "でんしゃ");
+}
+
+struct BadRow {
+    const char *name;
+    const char *text;
+    bool withMeaning;
+};
+
+const BadRow kBadRows[] = {
+    {"MissingReading", "学校\n", false},
+    {"ExtraField", "学校\tがっこう\tschool\n", false},
+    {"MissingMeaning", "一石二鳥\tいっせきにちょう\n", true},
+    {"EmptyReading", "学校\t\n", false},
+    {"EqualsInHeadword", "学=校\tがっこう\n", false},
+    {"StarInReading", "学校\tがっ*こう\n", false},
+};
+
+class ParseSourceTableErrorTest : public testing::TestWithParam<BadRow> {};
+
+TEST_P(ParseSourceTableErrorTest, Throws)
+{
+    EXPECT_THROW(parseSourceTable(GetParam().text, GetParam().withMeaning), std::runtime_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ParseSourceTableErrorTest, testing::ValuesIn(kBadRows),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(BuildCompoundFileTest, WritesShiftJisLinesWithCrLfAndSkipsKanjiWithoutStrokes)
+{
+    const StrokeTable table = parseStrokeData(R"({"1": {"一": [[25, 126, 226, 116]]},
+                                                  "2": {"十": [[27, 119, 224, 107], [122, 27, 126, 232]]}})");
+    const std::vector<SourceRow> rows = {{1, "十一", "じゅういち", ""}, {2, "十万", "じゅうまん", ""}};
+    std::vector<std::string> skipped;
+    const std::string bytes = buildCompoundFile(rows, table, &skipped);
+    EXPECT_EQ(bytes, cp932::fromUtf8("十一=じゅういち*110211") + "\r\n");
+    EXPECT_EQ(skipped, std::vector<std::string>{"十万"});
+}
+
+TEST(BuildCompoundFileTest, RefusesCharactersShiftJisCannotHold)
+{
+    const StrokeTable table = parseStrokeData(R"({"1": {"一": [[25, 126, 226, 116]]}})");
+    EXPECT_THROW(buildCompoundFile({{1, "一一", "いち🙂", ""}}, table), cp932::EncodeError);
+}
+
+TEST(BuildIdiomFileTest, WritesIdiomReadingAndMeaning)
+{
+    const std::string bytes = buildIdiomFile({{1, "一石二鳥", "いっせきにちょう", "一度に二つ得をすること。"},
+                                              {2, "十人十色", "じゅうにんといろ", "人それぞれ違うこと。"}});
+    EXPECT_EQ(bytes, cp932::fromUtf8("一石二鳥=いっせきにちょう*一度に二つ得をすること。\r\n"
+                                     "十人十色=じゅうにんといろ*人それぞれ違うこと。\r\n"));
+}
+
+} // namespace
+} // namespace fudemaru::dictgen
