@@ -1,0 +1,66 @@
+#include "platform/cp932.h"
+#include "tests/support/temp_dir.h"
+#include "tools/fudemaru-dict/dict_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace fudemaru;
+
+namespace {
+
+std::string sjis(const char *utf8) { return cp932::fromUtf8(utf8); }
+
+const std::string words = sjis("土産=みやげ*1212\r\n学校=がっこう*1202\r\n\r\nlast");
+
+struct ToolCase {
+    const char *name;
+    std::vector<std::string> args; // "FILE" stands for the dictionary's path
+    int status;
+    std::string out;
+    std::string err; // the start of what is written there
+};
+
+class DictTool : public testing::TestWithParam<ToolCase> {};
+
+TEST_P(DictTool, AnswersThroughTheProgramsReader)
+{
+    const ToolCase &row = GetParam();
+    test::TempDir dir;
+    dir.write("単語.txt", words);
+    const std::string file = dir.path().string() + "/単語.txt";
+    std::vector<std::string> args{"fudemaru-dict"};
+    for (const std::string &arg : row.args)
+        args.push_back(arg == "FILE" ? file : arg == "MISSING" ? dir.path().string() + "/無い.txt" : arg);
+    std::vector<const char *> argv;
+    for (const std::string &arg : args)
+        argv.push_back(arg.c_str());
+
+    std::ostringstream out, err;
+    EXPECT_EQ(runDictTool(argv, out, err), row.status);
+    EXPECT_EQ(out.str(), row.out);
+    EXPECT_EQ(err.str().substr(0, row.err.size()), row.err);
+    EXPECT_EQ(err.str().empty(), row.err.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, DictTool,
+    testing::Values(ToolCase{"count", {"count", "FILE"}, 0, "4\n", ""},
+                    ToolCase{"line_as_stored", {"line", "1", "FILE"}, 0, sjis("学校=がっこう*1202") + "\n", ""},
+                    ToolCase{"empty_line", {"line", "2", "FILE"}, 0, "\n", ""},
+                    ToolCase{"last_line_without_line_end", {"line", "3", "FILE"}, 0, "last\n", ""},
+                    ToolCase{"past_the_end", {"line", "4", "FILE"}, 1, "", "fudemaru-dict: List index out of bounds (4)\n"},
+                    ToolCase{"negative_index", {"line", "-1", "FILE"}, 1, "", "fudemaru-dict: List index out of bounds (-1)\n"},
+                    ToolCase{"missing_file", {"count", "MISSING"}, 1, "", "fudemaru-dict: Cannot open file /"},
+                    ToolCase{"name_without_shift_jis_form", {"count", "\xF0\x9F\x98\x80.txt"}, 1, "", "fudemaru-dict: "},
+                    ToolCase{"no_arguments", {}, 2, "", "usage: "},
+                    ToolCase{"unknown_command", {"lines", "FILE"}, 2, "", "usage: "},
+                    ToolCase{"index_not_a_number", {"line", "x", "FILE"}, 2, "", "usage: "},
+                    ToolCase{"index_with_trailing_text", {"line", "1a", "FILE"}, 2, "", "usage: "},
+                    ToolCase{"index_too_large", {"line", "99999999999999999999", "FILE"}, 2, "", "usage: "},
+                    ToolCase{"count_with_an_index", {"count", "1", "FILE"}, 2, "", "usage: "},
+                    ToolCase{"line_without_index", {"line", "FILE"}, 2, "", "usage: "}),
+    [](const testing::TestParamInfo<ToolCase> &info) { return info.param.name; });
+
+} // namespace
