@@ -3,12 +3,12 @@
 #include "app/TfrmMain.h"
 #include "app/fonts.h"
 #include "app/window_set.h"
+#include "data/dictionary.h"
 #include "handwriting/drawing_pad.h"
 #include "platform/cp932.h"
 #include "platform/event_guard.h"
 #include "platform/message_boxes.h"
 #include "platform/qt_text.h"
-#include "platform/text_file.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -180,7 +180,7 @@ void TfrmAdd::addCompound()
     if (!yomi)
         return;
     // A file that cannot be opened ends the command silently; everything stays.
-    if (!appendLine(jyukugoPath, *kanji + "=" + *yomi + "*" + drawnCode))
+    if (!appendEntry(jyukugoPath, *kanji + "=" + *yomi + "*" + drawnCode))
         return;
     const QString confirmation = txtKanji->text() + QLatin1Char('=') + txtYomi->text();
     txtKanji->clear();
@@ -212,7 +212,7 @@ void TfrmAdd::addIdiom()
     const std::optional<std::string> mean = entryField(txtMean->text(), meanName, '\0');
     if (!mean)
         return;
-    if (!appendLine(yojiPath, *kanji + "=" + *yomi + "*" + *mean))
+    if (!appendEntry(yojiPath, *kanji + "=" + *yomi + "*" + *mean))
         return;
     const QString confirmation = txt4kanji->text() + QLatin1Char('=') + txt4yomi->text();
     txt4kanji->clear();

@@ -1,23 +1,256 @@
 #include "dialogs/TfrmAnswer.h"
 
+#include "app/TfrmMain.h"
+#include "app/fonts.h"
+#include "app/window_set.h"
+#include "data/dictionary.h"
+#include "platform/event_guard.h"
+#include "platform/message_boxes.h"
+#include "platform/radio_group.h"
+#include "platform/spin_edit.h"
+
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
 
 namespace fudemaru {
+
+namespace {
+
+QCheckBox *checkBox(const QString &caption, int top, QWidget *parent)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setGeometry(8, top, 177, 17);
+    return box;
+}
+
+QPushButton *button(const QString &caption, int left, QWidget *parent)
+{
+    auto *result = new QPushButton(caption, parent);
+    result->setGeometry(left, 200, 65, 25);
+    return result;
+}
+
+DrillState &state() { return frmMain->state; }
+
+} // namespace
 
 TfrmAnswer::TfrmAnswer()
     : FormDialog(QStringLiteral("出題の設定"), 193, 229, TitleButtons::None)
 {
-    chkSameQuestion = new QCheckBox(QStringLiteral("前回と同じ問題をする"), this);
-    chkSameQuestion->setGeometry(8, 8, 177, 17);
-    chkErrorOnly = new QCheckBox(QStringLiteral("前回間違えた問題だけする"), this);
-    chkErrorOnly->setGeometry(8, 24, 177, 17);
+    // Created in the tab order.
+    chkSameQuestion = checkBox(QStringLiteral("前回と同じ問題をする"), 8, this);
+    chkErrorOnly = checkBox(QStringLiteral("前回間違えた問題だけする"), 24, this);
+    chkRandom = checkBox(QStringLiteral("ランダムに出題しない"), 40, this);
+
+    rgpQuestionType = new RadioGroup(QStringLiteral("出題形式"), 2, this);
+    rgpQuestionType->setGeometry(8, 120, 177, 33);
+    rgpQuestionType->addItem(QStringLiteral("読み"));
+    rgpQuestionType->addItem(QStringLiteral("書き"));
+
+    cseQuestionNum = new SpinEdit(1, 999, this);
+    cseQuestionNum->setGeometry(96, 160, 57, 27);
+    cseQuestionNum->setFont(gothicFont(17, true));
+    cseQuestionNum->setValue(10);
+
+    cmdOk = button(QStringLiteral("&OK"), 24, this);
+    cmdOk->setDefault(true);
+    cmdCancel = button(QStringLiteral("ｷｬﾝｾﾙ"), 104, this);
+
+    rgpQuestionFile = new RadioGroup(QStringLiteral("問題集の設定"), 1, this);
+    rgpQuestionFile->setGeometry(8, 64, 177, 49);
+    rgpQuestionFile->addItem(QStringLiteral("熟語"));
+    rgpQuestionFile->addItem(QStringLiteral("四字熟語"));
+
+    Label1 = new QLabel(QStringLiteral("出題数 ："), this);
+    Label1->setGeometry(32, 161, 65, 25);
+    Label1->setAlignment(Qt::AlignCenter);
+
     disableReplayBoxes();
+
+    connect(chkSameQuestion, &QCheckBox::toggled, this, guardedSlot(this, &TfrmAnswer::chkSameQuestionClick));
+    connect(chkErrorOnly, &QCheckBox::toggled, this, guardedSlot(this, &TfrmAnswer::chkErrorOnlyClick));
+    connect(chkRandom, &QCheckBox::toggled, this, guardedSlot(this, &TfrmAnswer::chkRandomClick));
+    rgpQuestionType->setClickHandler(guardedSlot(this, &TfrmAnswer::rgpQuestionTypeClick));
+    rgpQuestionFile->setClickHandler(guardedSlot(this, &TfrmAnswer::rgpQuestionFileClick));
+    connect(cmdOk, &QPushButton::clicked, this, guardedSlot(this, &TfrmAnswer::cmdOkClick));
+    connect(cmdCancel, &QPushButton::clicked, this, guardedSlot(this, &TfrmAnswer::cmdCancelClick));
 }
 
 void TfrmAnswer::disableReplayBoxes()
 {
+    previousDrill_ = false;
     chkSameQuestion->setEnabled(false);
     chkErrorOnly->setEnabled(false);
+}
+
+void TfrmAnswer::showEvent(QShowEvent *event)
+{
+    FormDialog::showEvent(event);
+    runGuarded([this] { FormShow(); });
+}
+
+void TfrmAnswer::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    FormDialog::keyPressEvent(event);
+}
+
+// Each step works through the handlers of the controls it changes.
+void TfrmAnswer::FormShow()
+{
+    rgpQuestionFile->setItemIndex(0);
+    rgpQuestionType->setItemIndex(0);
+    chkSameQuestion->setChecked(false);
+    chkErrorOnly->setChecked(false);
+    chkRandom->setChecked(false);
+}
+
+void TfrmAnswer::rgpQuestionFileClick()
+{
+    rgpQuestionType->clearItems();
+    if (rgpQuestionFile->itemIndex() == 0) {
+        state().yojiMode = 0;
+        state().dictPath = state().appDir + "dictionary/jyukugo.txt";
+        frmMain->setQuestionFontPointSize(14);
+        rgpQuestionType->addItem(QStringLiteral("読み"));
+        rgpQuestionType->addItem(QStringLiteral("書き"));
+    } else if (rgpQuestionFile->itemIndex() == 1) {
+        state().yojiMode = 1;
+        state().dictPath = state().appDir + "dictionary/yoji.txt";
+        frmMain->setQuestionFontPointSize(12);
+        rgpQuestionType->addItem(QStringLiteral("読み"));
+        rgpQuestionType->addItem(QStringLiteral("意味"));
+    }
+    // Always a change, as the items were just replaced.
+    rgpQuestionType->setItemIndex(0);
+}
+
+// The prompt first, then writeMode, then the controls shown and hidden.
+void TfrmAnswer::rgpQuestionTypeClick()
+{
+    const bool idioms = state().yojiMode == 1;
+    if (rgpQuestionType->itemIndex() == 0) {
+        frmMain->setPrompt(idioms ? QStringLiteral("次の四字熟語の読みはなに？") : QStringLiteral("次の漢字の読みはなに？"));
+        state().writeMode = 0;
+        frmMain->applyLayout(TfrmMain::Layout::Reading);
+    } else if (rgpQuestionType->itemIndex() == 1) {
+        frmMain->setPrompt(idioms ? QStringLiteral("次の意味の四字熟語はなに？") : QStringLiteral("次の漢字を書きなさい"));
+        state().writeMode = 1;
+        frmMain->applyLayout(idioms ? TfrmMain::Layout::IdiomWriting : TfrmMain::Layout::CompoundWriting);
+    }
+}
+
+void TfrmAnswer::chkSameQuestionClick()
+{
+    if (chkSameQuestion->isChecked()) {
+        state().sameQuestion = 1;
+        lockForReplay(chkErrorOnly, state().lastQuestionNum);
+    } else {
+        state().sameQuestion = 0;
+        unlockAfterReplay(chkErrorOnly);
+    }
+}
+
+void TfrmAnswer::chkErrorOnlyClick()
+{
+    if (!chkErrorOnly->isChecked()) {
+        state().errorOnly = 0;
+        unlockAfterReplay(chkSameQuestion);
+    } else if (state().lastHazureCount != 0) {
+        state().errorOnly = 1;
+        lockForReplay(chkSameQuestion, state().lastHazureCount);
+    } else {
+        showMessage(QStringLiteral("前回は全問正解しています"));
+        chkErrorOnly->setChecked(false);
+    }
+}
+
+void TfrmAnswer::chkRandomClick()
+{
+    if (chkRandom->isChecked()) {
+        state().noRandom = 1;
+        if (chkSameQuestion->isEnabled()) {
+            chkSameQuestion->setChecked(false);
+            chkSameQuestion->setEnabled(false);
+            chkErrorOnly->setChecked(false);
+            chkErrorOnly->setEnabled(false);
+        }
+    } else {
+        state().noRandom = 0;
+        offerReplay(chkSameQuestion);
+        offerReplay(chkErrorOnly);
+    }
+}
+
+void TfrmAnswer::lockForReplay(QCheckBox *otherReplayBox, std::int32_t count)
+{
+    otherReplayBox->setChecked(false);
+    otherReplayBox->setEnabled(false);
+    chkRandom->setChecked(false);
+    chkRandom->setEnabled(false);
+    rgpQuestionFile->setItemIndex(state().lastQuestionFile);
+    rgpQuestionFile->setEnabled(false);
+    cseQuestionNum->setValue(count);
+    cseQuestionNum->setEnabled(false);
+}
+
+void TfrmAnswer::unlockAfterReplay(QCheckBox *otherReplayBox)
+{
+    offerReplay(otherReplayBox);
+    chkRandom->setEnabled(true);
+    rgpQuestionFile->setEnabled(true);
+    cseQuestionNum->setEnabled(true);
+}
+
+void TfrmAnswer::offerReplay(QCheckBox *replayBox)
+{
+    // After Stop, or before any drill, there are no lists to replay from.
+    if (previousDrill_)
+        replayBox->setEnabled(true);
+}
+
+void TfrmAnswer::cmdOkClick()
+{
+    DrillState &s = state();
+    // A count typed outside the range and confirmed with Enter is pulled into it here.
+    cseQuestionNum->clampToRange();
+    s.askedCount = 0;
+    s.questionTotal = cseQuestionNum->value();
+    s.lastQuestionNum = cseQuestionNum->value();
+    s.lastQuestionFile = rgpQuestionFile->itemIndex();
+    if (rgpQuestionFile->itemIndex() == -1) {
+        showMessage(QStringLiteral("問題集が指定されていません"));
+        return;
+    }
+    if (s.questionTotal == 0) {
+        showMessage(QStringLiteral("出題数が指定されていません"));
+        return;
+    }
+    chkSameQuestion->setEnabled(true);
+    chkErrorOnly->setEnabled(true);
+    previousDrill_ = true;
+    s.lastHazureCount = 0;
+    if (s.sameQuestion != 1)
+        s.moPrevQuestion.clear();
+    if (s.errorOnly != 1)
+        s.moError.clear();
+    s.moQuestion.clear();
+    s.moAnswer.clear();
+    s.entryCount = Dictionary::load(s.dictPath).count();
+    frmMain->flow().firstDraw();
+    frmMain->enterCommandState(DrillView::CommandState::Running);
+    frmMain->flow().applyTimeLimit();
+    close();
+}
+
+void TfrmAnswer::cmdCancelClick()
+{
+    close();
 }
 
 } // namespace fudemaru

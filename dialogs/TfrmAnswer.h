@@ -2,12 +2,20 @@
 
 #include "dialogs/form_dialog.h"
 
+#include <cstdint>
+
 class QCheckBox;
+class QLabel;
+class QPushButton;
 
 namespace fudemaru {
 
+class RadioGroup;
+class SpinEdit;
+
 // The question-settings dialog: chooses the word list, the question type, the count and
-// the order, and starts a drill.
+// the order, and starts a drill. Each choice is written into the main window's drill
+// state, prompt and layout as it is made; OK records the count and starts the drill.
 class TfrmAnswer : public FormDialog {
 public:
     TfrmAnswer();
@@ -15,8 +23,41 @@ public:
     // Stop empties the lists a replay draws from, so nothing can be replayed after it.
     void disableReplayBoxes();
 
+    // The controls in their tab order.
     QCheckBox *chkSameQuestion;
     QCheckBox *chkErrorOnly;
+    QCheckBox *chkRandom;
+    RadioGroup *rgpQuestionType;
+    SpinEdit *cseQuestionNum;
+    QPushButton *cmdOk;
+    QPushButton *cmdCancel;
+    RadioGroup *rgpQuestionFile;
+    QLabel *Label1;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    // Esc does nothing: Cancel is not the dialog's cancel button.
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void FormShow();
+    void chkSameQuestionClick();
+    void chkErrorOnlyClick();
+    void chkRandomClick();
+    void rgpQuestionFileClick();
+    void rgpQuestionTypeClick();
+    void cmdOkClick();
+    void cmdCancelClick();
+
+    // A replay box checked: the previous drill's word list and count are imposed, and
+    // the other ways of choosing questions are locked.
+    void lockForReplay(QCheckBox *otherReplayBox, std::int32_t count);
+    // A replay box unchecked: the choices are free again.
+    void unlockAfterReplay(QCheckBox *otherReplayBox);
+    void offerReplay(QCheckBox *replayBox);
+
+    // A drill has been started by OK and not stopped since; only then is a replay offered.
+    bool previousDrill_ = false;
 };
 
 } // namespace fudemaru

@@ -100,7 +100,7 @@ void RadioGroup::arrange()
     // Below the caption the rows share the height, the columns share the width.
     const int rows = (count() + columns_ - 1) / columns_;
     const int top = fontMetrics().height() + 1;
-    const int rowHeight = (height() - top - 4) / rows;
+    const int rowHeight = (height() - top - 2) / rows;
     const int columnWidth = (width() - 16) / columns_;
     for (int i = 0; i < count(); ++i) {
         const int column = i / rows;
