@@ -77,7 +77,7 @@ protected:
             state.moError.clear();
         state.moQuestion.clear();
         state.moAnswer.clear();
-        state.entryCount = Dictionary::load(state.dictPath).count();
+        state.entryCount = countEntries(state.dictPath);
         flow.firstDraw();
         view.enterCommandState(DrillView::CommandState::Running);
         flow.applyTimeLimit();
