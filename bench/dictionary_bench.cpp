@@ -1,6 +1,6 @@
-// Loading a large dictionary and picking its last line, against a bare memchr pass over
-// the same bytes. The dictionary: 200,000 entry lines, about 8 MB of Shift-JIS, made
-// here and read from the page cache.
+// Picking the last line of a large dictionary, against a bare memchr pass over the same
+// bytes already in memory. The dictionary: 200,000 entry lines, about 8 MB of Shift-JIS,
+// made here and read from the page cache.
 //   dictionary_bench [benchmark flags]   runs the benchmarks
 //   dictionary_bench --write FILE        only writes the dictionary (for dictionary_speed.sh)
 #include "data/dictionary.h"
@@ -10,13 +10,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -62,7 +62,8 @@ void writeDictionary(const std::string &path)
 const std::string &dictionaryPath()
 {
     static const std::string path = [] {
-        const std::string file = (std::filesystem::temp_directory_path() / "fudemaru-bench-jyukugo.txt").string();
+        const std::string file =
+            (std::filesystem::temp_directory_path() / ("fudemaru-bench-" + std::to_string(::getpid()) + ".txt")).string();
         writeDictionary(file);
         return file;
     }();
@@ -88,7 +89,7 @@ void MemchrPass(benchmark::State &state)
 }
 BENCHMARK(MemchrPass)->Unit(benchmark::kMillisecond);
 
-// What the program does for a question: read the file whole and take one line.
+// What the program does for a question: read the file up to the wanted line and take it.
 void LoadAndPick(benchmark::State &state)
 {
     const std::string &path = dictionaryPath();
