@@ -1,21 +1,62 @@
 #include "app/TfrmMain.h"
 
+#include "app/addresses.h"
 #include "app/fonts.h"
+#include "app/window_set.h"
 #include "data/settings.h"
+#include "dialogs/TfrmAbout.h"
+#include "dialogs/TfrmAdd.h"
+#include "dialogs/TfrmAllEnd.h"
+#include "dialogs/TfrmAnswer.h"
+#include "dialogs/TfrmErrorList.h"
+#include "dialogs/TfrmResult.h"
+#include "dialogs/TfrmSetup.h"
+#include "handwriting/drawing_pad.h"
+#include "platform/cp932.h"
 #include "platform/event_guard.h"
+#include "platform/help_viewer.h"
+#include "platform/message_boxes.h"
 #include "platform/qt_text.h"
+#include "platform/sound.h"
+#include "platform/url_opener.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 
 #include <cstdlib>
 #include <ctime>
 
 namespace fudemaru {
 
+namespace {
+
+void setCommandEnabled(QPushButton *button, QAction *mainItem, QAction *popupItem, bool enabled)
+{
+    button->setEnabled(enabled);
+    mainItem->setEnabled(enabled);
+    popupItem->setEnabled(enabled);
+}
+
+template <typename Sender, typename Signal>
+void bind(Sender *sender, Signal signal, TfrmMain *window, void (TfrmMain::*handler)())
+{
+    QObject::connect(sender, signal, window, guardedSlot(window, handler));
+}
+
+} // namespace
+
 TfrmMain::TfrmMain(QString programDir)
     : programDir_(std::move(programDir))
+    , flow_(state, *this, [] { return std::rand(); })
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -26,7 +67,54 @@ TfrmMain::TfrmMain(QString programDir)
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(178, 105);
+
+    createControls(client);
+    createMainMenu();
+    createContextMenu();
+    tmrTimer = new QTimer(this);
+    tmrTimer->setInterval(1000);
+    bindCommands();
     FormCreate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::bindCommands()
+{
+    const struct {
+        QPushButton *button;
+        QAction *mainItem;
+        QAction *popupItem;
+        void (TfrmMain::*handler)();
+    } commands[] = {
+        {cmdStart, cmdStart1, cmdStart2, &TfrmMain::cmdStartClick},
+        {cmdResult, cmdResult1, cmdResult2, &TfrmMain::cmdResultClick},
+        {cmdClear, cmdClear1, cmdClear2, &TfrmMain::cmdClearClick},
+        {cmdStop, cmdStop1, cmdStop2, &TfrmMain::cmdStopClick},
+        {nullptr, cmdErrorShow, cmdShowError1, &TfrmMain::cmdErrorShowClick},
+        {nullptr, cmdAdd, cmdAdd1, &TfrmMain::cmdAddClick},
+        {nullptr, cmdSetup, cmdSetup1, &TfrmMain::cmdSetupClick},
+        {nullptr, cmdExit, cmdExit1, &TfrmMain::cmdExitClick},
+        {nullptr, cmdHelp, nullptr, &TfrmMain::cmdHelpClick},
+        {nullptr, cmdAbout, nullptr, &TfrmMain::cmdAboutClick},
+        {nullptr, cmdHomepage, nullptr, &TfrmMain::cmdHomepageClick},
+    };
+    for (const auto &command : commands) {
+        if (command.button)
+            bind(command.button, &QPushButton::clicked, this, command.handler);
+        bind(command.mainItem, &QAction::triggered, this, command.handler);
+        if (command.popupItem)
+            bind(command.popupItem, &QAction::triggered, this, command.handler);
+    }
+    bind(tmrTimer, &QTimer::timeout, this, &TfrmMain::tmrTimerTimer);
+    connect(imgKaitou, &DrawingPad::released, this, [this](Qt::MouseButton button, QPoint globalPosition) {
+        runGuarded([&] { imgKaitouMouseUp(button, globalPosition); });
+    });
+}
+
+DrillFlow &TfrmMain::flow()
+{
+    return flow_;
 }
 
 void TfrmMain::FormCreate()
@@ -40,6 +128,7 @@ void TfrmMain::FormShow()
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
     state.appDir = toCp932(dir);
+    imgKaitou->preparePen();
     loadSettings(settingsFile(state), state);
     state.setStartValues();
 }
@@ -58,6 +147,202 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 {
     QMainWindow::closeEvent(event);
     QApplication::quit();
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent *event)
+{
+    // cmdResult is the default button: Enter that no control takes for itself (the answer
+    // box leaves it) gives Result while Result is enabled.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (cmdResult->isEnabled())
+            cmdResult->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TfrmMain::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The context menu belongs to the client area, not to the menu bar.
+    if (!centralWidget()->geometry().contains(event->pos())) {
+        event->ignore();
+        return;
+    }
+    PopupMenu1->popup(event->globalPos());
+}
+
+void TfrmMain::cmdStartClick()
+{
+    frmAnswer->showModalAt(*this, 40, 59);
+}
+
+void TfrmMain::cmdResultClick()
+{
+    flow().resultCommand();
+}
+
+void TfrmMain::cmdClearClick()
+{
+    imgKaitou->clear();
+}
+
+void TfrmMain::cmdStopClick()
+{
+    flow().stopCommand();
+}
+
+void TfrmMain::cmdErrorShowClick()
+{
+    frmErrorList->showModalAt(*this, 40, 9);
+}
+
+void TfrmMain::cmdAddClick()
+{
+    frmAdd->showModalAt(*this, 20, 28);
+}
+
+void TfrmMain::cmdSetupClick()
+{
+    frmSetup->showModalAt(*this, 40, 51);
+}
+
+void TfrmMain::cmdExitClick()
+{
+    close();
+}
+
+void TfrmMain::cmdHelpClick()
+{
+    helpViewer().open(fromCp932(state.appDir + "Fudemaru.html"));
+}
+
+void TfrmMain::cmdAboutClick()
+{
+    frmAbout->showModalAt(*this, 40, 38);
+}
+
+void TfrmMain::cmdHomepageClick()
+{
+    urlOpener().open(homePageAddress());
+}
+
+void TfrmMain::imgKaitouMouseUp(Qt::MouseButton button, QPoint globalPosition)
+{
+    // The pad takes the right button as a stroke; once the stroke is counted the
+    // window's context menu opens as after any right click.
+    if (button == Qt::RightButton)
+        PopupMenu1->popup(globalPosition);
+}
+
+void TfrmMain::tmrTimerTimer()
+{
+    flow().timerTick();
+}
+
+void TfrmMain::setKanjiCaption(const std::string &text)
+{
+    lblKanji->setText(fromCp932(text));
+}
+
+void TfrmMain::setQuestionBox(const std::string &text)
+{
+    const QString question = fromCp932(text);
+    txtQuestion->setText(question);
+    txtQuestion->setToolTip(question);
+}
+
+void TfrmMain::setAnswerBox(const std::string &text)
+{
+    txtKaitou->setText(fromCp932(text));
+}
+
+std::string TfrmMain::answerBox() const
+{
+    try {
+        return toCp932(txtKaitou->text());
+    } catch (const cp932::EncodeError &) {
+        // A character Shift-JIS cannot hold: answer with a lone NUL byte. Lines read from
+        // the word lists end at their first NUL, so no expected answer is ever equal to
+        // it and the answer is judged wrong.
+        return std::string(1, '\0');
+    }
+}
+
+void TfrmMain::showCounter(Counter counter, const std::string &text)
+{
+    QLineEdit *box = nullptr;
+    switch (counter) {
+    case Counter::Atari: box = txtAtariNum; break;
+    case Counter::Hazure: box = txtHazureNum; break;
+    case Counter::Question: box = txtQuestionNum; break;
+    case Counter::Time: box = txtTime; break;
+    }
+    box->setText(fromCp932(text));
+}
+
+void TfrmMain::whitenPad()
+{
+    imgKaitou->whiten();
+}
+
+void TfrmMain::setTimerOn(bool on)
+{
+    // Switching on a running timer keeps its rhythm.
+    if (!on)
+        tmrTimer->stop();
+    else if (!tmrTimer->isActive())
+        tmrTimer->start();
+}
+
+bool TfrmMain::timerOn() const
+{
+    return tmrTimer->isActive();
+}
+
+void TfrmMain::enterCommandState(CommandState commandState)
+{
+    const bool running = commandState == CommandState::Running;
+    setCommandEnabled(cmdStart, cmdStart1, cmdStart2, !running);
+    setCommandEnabled(cmdResult, cmdResult1, cmdResult2, running);
+    setCommandEnabled(cmdStop, cmdStop1, cmdStop2, running);
+    if (!running) {
+        setCommandEnabled(cmdClear, cmdClear1, cmdClear2, false);
+        return;
+    }
+    // Clear serves only drills in which compounds are drawn. Writing idioms from their
+    // meaning leaves Clear as the Idle state left it.
+    if (state.writeMode == 1) {
+        if (state.yojiMode == 0)
+            setCommandEnabled(cmdClear, cmdClear1, cmdClear2, true);
+    } else {
+        setCommandEnabled(cmdClear, cmdClear1, cmdClear2, false);
+    }
+}
+
+void TfrmMain::showMessage(const std::string &text)
+{
+    fudemaru::showMessage(fromCp932(text));
+}
+
+void TfrmMain::playSound(const std::string &path)
+{
+    soundPlayer().play(path);
+}
+
+void TfrmMain::showSelfGrading()
+{
+    frmResult->showModalAt(*this, 40, 51);
+}
+
+void TfrmMain::showSummary()
+{
+    frmAllEnd->showModalAt(*this, 40, 44);
+}
+
+void TfrmMain::disableReplayBoxes()
+{
+    frmAnswer->disableReplayBoxes();
 }
 
 } // namespace fudemaru

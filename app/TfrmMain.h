@@ -1,30 +1,143 @@
 #pragma once
 
+#include "quiz/drill_flow.h"
 #include "quiz/drill_state.h"
+#include "quiz/drill_view.h"
 
 #include <QMainWindow>
 
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+
 namespace fudemaru {
 
-// The main window: shows the question, takes the answer and carries every command.
-// It owns the drill state.
-class TfrmMain : public QMainWindow {
+class DrawingPad;
+
+// The main window: shows the question, takes the answer (typed, or drawn on the pad) and
+// carries every command. It owns the drill state and is the drill flow's view of it.
+class TfrmMain : public QMainWindow, public DrillView {
 public:
     // programDir: the folder of the executable; every file of the program lies there.
     explicit TfrmMain(QString programDir);
+    ~TfrmMain() override;
 
     DrillState state;
+
+    // The drill operations over this window's state and controls.
+    DrillFlow &flow();
+
+    // Which question controls are shown: the question as a large label with a typed
+    // answer, or the question in a box with the pad or with a typed answer.
+    enum class Layout { Reading, CompoundWriting, IdiomWriting };
+    void applyLayout(Layout layout);
+    // The prompt above the question.
+    void setPrompt(const QString &caption);
+    void setQuestionFontPointSize(int points);
+
+    // The drill flow's view.
+    void setKanjiCaption(const std::string &text) override;
+    void setQuestionBox(const std::string &text) override;
+    void setAnswerBox(const std::string &text) override;
+    std::string answerBox() const override;
+    void showCounter(Counter counter, const std::string &text) override;
+    void whitenPad() override;
+    void setTimerOn(bool on) override;
+    bool timerOn() const override;
+    void enterCommandState(CommandState commandState) override;
+    void showMessage(const std::string &text) override;
+    void playSound(const std::string &path) override;
+    void showSelfGrading() override;
+    void showSummary() override;
+    void disableReplayBoxes() override;
+
+    // The controls, named as in the window's layout.
+    QLabel *lblQuestion;
+    QLineEdit *txtQuestion;
+    QLabel *lblKanji;
+    QLabel *lblKaitou;
+    DrawingPad *imgKaitou;
+    QLabel *lblAnswer;
+    QLineEdit *txtKaitou;
+    QLabel *lblAtariNum;
+    QLabel *lblHazureNum;
+    QLabel *lblQuestionNum;
+    QLabel *lblTime;
+    QLineEdit *txtAtariNum;
+    QLineEdit *txtHazureNum;
+    QLineEdit *txtQuestionNum;
+    QLineEdit *txtTime;
+    QPushButton *cmdStart;
+    QPushButton *cmdResult; // the window's default button: Enter gives Result
+    QPushButton *cmdClear;
+    QPushButton *cmdStop;
+
+    // MainMenu1 (the menu bar) and its items.
+    QMenu *F1;
+    QAction *cmdAdd;
+    QAction *cmdExit;
+    QMenu *L1;
+    QAction *cmdStart1;
+    QAction *cmdResult1;
+    QAction *cmdClear1;
+    QAction *cmdStop1;
+    QMenu *S1;
+    QAction *cmdErrorShow;
+    QAction *cmdSetup;
+    QMenu *H1;
+    QAction *cmdHelp;
+    QAction *cmdAbout;
+    QAction *cmdHomepage;
+
+    // The window's context menu and its items.
+    QMenu *PopupMenu1;
+    QAction *cmdStart2;
+    QAction *cmdResult2;
+    QAction *cmdClear2;
+    QAction *cmdStop2;
+    QAction *cmdShowError1;
+    QAction *cmdAdd1;
+    QAction *cmdSetup1;
+    QAction *cmdExit1;
+
+    // The question timer: one tick a second while a time limit counts down.
+    QTimer *tmrTimer;
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void createControls(QWidget *client);
+    void createMainMenu();
+    void createContextMenu();
+    void bindCommands();
+
     void FormCreate();
     void FormShow();
 
+    void cmdStartClick();
+    void cmdResultClick();
+    void cmdClearClick();
+    void cmdStopClick();
+    void cmdErrorShowClick();
+    void cmdAddClick();
+    void cmdSetupClick();
+    void cmdExitClick();
+    void cmdHelpClick();
+    void cmdAboutClick();
+    void cmdHomepageClick();
+    void imgKaitouMouseUp(Qt::MouseButton button, QPoint globalPosition);
+    void tmrTimerTimer();
+
     QString programDir_;
     bool shown_ = false;
+    DrillFlow flow_;
 };
 
 } // namespace fudemaru

@@ -2,9 +2,11 @@
 
 #include "app/TfrmMain.h"
 #include "app/fonts.h"
+#include "app/program_icon.h"
 #include "app/window_set.h"
 #include "platform/event_guard.h"
 #include "platform/library_error.h"
+#include "platform/sound_canberra.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -19,6 +21,8 @@ int runProgram(QApplication &application)
 {
     QApplication::setApplicationName(QStringLiteral("Fudemaru"));
     QApplication::setApplicationDisplayName(QString());
+    QApplication::setWindowIcon(programIcon());
+    QApplication::setDesktopFileName(QStringLiteral("org.fudemaru.Fudemaru"));
     bindJapaneseFaces();
 
     // The toolkit's own dialogs (the file chooser, standard buttons) speak Japanese too.
@@ -27,6 +31,8 @@ int runProgram(QApplication &application)
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&toolkitTexts);
 
+    CanberraSoundPlayer player;
+    setSoundPlayer(&player);
     try {
         WindowSet windows(QApplication::applicationDirPath());
         frmMain->show();

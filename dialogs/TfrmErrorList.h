@@ -2,11 +2,40 @@
 
 #include "dialogs/form_dialog.h"
 
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
 namespace fudemaru {
 
+// The mistakes list: the questions of the last finished drill that were answered wrong,
+// and the expected answer of the one selected. Reads the drill state, changes nothing.
 class TfrmErrorList : public FormDialog {
 public:
     TfrmErrorList();
+
+    QLabel *lblHazureNum;
+    QListWidget *lstErrorList;
+    QLineEdit *txtAnswer;
+    QPushButton *cmdClose;
+
+    // Every way of closing (the button, the close box) ends here.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormShow();
+    void FormClose();
+    void lstErrorListClick();
+    void cmdCloseClick();
+
+    // The expected answers, item i belonging to item i of lstErrorList.
+    QStringList lstAnswer_;
 };
 
 } // namespace fudemaru

@@ -1,10 +1,74 @@
 #include "dialogs/TfrmResult.h"
 
+#include "app/TfrmMain.h"
+#include "app/fonts.h"
+#include "app/window_set.h"
+#include "data/accepted_answers.h"
+#include "dialogs/form_controls.h"
+#include "platform/event_guard.h"
+#include "platform/message_boxes.h"
+#include "platform/qt_text.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
 namespace fudemaru {
 
 TfrmResult::TfrmResult()
     : FormDialog(QStringLiteral("結果は？"), 210, 172, TitleButtons::CloseOnly)
 {
+    Panel1 = addPanel(this, QStringLiteral("不正解です"), QRect(8, 8, 193, 25), gothicFont(15, true), Qt::black,
+                      Qt::white);
+    Label1 = addLabel(this, QStringLiteral("正解は"), QRect(8, 35, 193, 17), Qt::AlignHCenter);
+    lblKanji = addLabel(this, QStringLiteral("土産"), QRect(48, 48, 113, 41), Qt::AlignHCenter);
+    lblKanji->setFont(minchoFont(37, true));
+    Label2 = addLabel(this, QStringLiteral("あなたの解答も正解にしますか？"), QRect(8, 96, 193, 17), Qt::AlignHCenter);
+    Label3 = addLabel(this, QStringLiteral("PUSH →  "), QRect(8, 120, 121, 17), Qt::AlignRight);
+
+    cmdAtari = addButton(this, QStringLiteral("正解にする"), QRect(136, 120, 65, 17));
+    cmdAtari->setToolTip(QStringLiteral("正解だぜ！！"));
+    cmdHazure = addButton(this, QStringLiteral("閉じる (&C)"), QRect(64, 144, 81, 25));
+    cmdHazure->setToolTip(QStringLiteral("不正解だぜ！！"));
+    cmdHazure->setDefault(true);
+    setTabOrder(cmdAtari, cmdHazure);
+
+    connect(cmdAtari, &QPushButton::clicked, this, guardedSlot(this, &TfrmResult::cmdAtariClick));
+    connect(cmdHazure, &QPushButton::clicked, this, guardedSlot(this, &TfrmResult::cmdHazureClick));
+}
+
+void TfrmResult::showEvent(QShowEvent *event)
+{
+    FormDialog::showEvent(event);
+    if (!event->spontaneous())
+        runGuarded([this] { FormShow(); });
+}
+
+void TfrmResult::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel))
+        return;
+    FormDialog::keyPressEvent(event);
+}
+
+void TfrmResult::FormShow()
+{
+    lblKanji->setText(fromCp932(frmMain->state.answerText));
+    cmdAtari->setEnabled(true);
+    cmdHazure->setFocus();
+}
+
+void TfrmResult::cmdAtariClick()
+{
+    if (appendAcceptedAnswer(frmMain->state))
+        cmdAtari->setEnabled(false);
+    else
+        showMessage(fromCp932(acceptedAnswerAppendFailedMessage()));
+}
+
+void TfrmResult::cmdHazureClick()
+{
+    close();
 }
 
 } // namespace fudemaru

@@ -12,6 +12,7 @@ fonts-ipafont-gothic fonts-ipafont-mincho
 libgtest-dev libgmock-dev libbenchmark-dev
 clang libclang-rt-14-dev
 xvfb xauth x11-utils xdotool imagemagick hyperfine libx11-dev libxdamage-dev
+desktop-file-utils
 skkdic python3-kanjidraw sox
 "
 

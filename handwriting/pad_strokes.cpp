@@ -1,0 +1,52 @@
+#include "handwriting/pad_strokes.h"
+
+#include "handwriting/stroke_code.h"
+
+namespace fudemaru {
+
+PadStrokes::PadStrokes(PadFields fields, PadSurface &surface, std::int32_t clearRight, std::int32_t clearBottom)
+    : fields_(fields)
+    , surface_(surface)
+    , clearRight_(clearRight)
+    , clearBottom_(clearBottom)
+{
+}
+
+void PadStrokes::press(std::int32_t x, std::int32_t y)
+{
+    fields_.penDown = 1;
+    surface_.moveTo(x, y);
+    fields_.strokeStartX = x;
+    fields_.strokeStartY = y;
+}
+
+void PadStrokes::move(std::int32_t x, std::int32_t y)
+{
+    if (fields_.penDown == 1)
+        surface_.lineTo(x, y);
+}
+
+void PadStrokes::release(std::int32_t x, std::int32_t y)
+{
+    fields_.penDown = 0;
+    fields_.strokeEndX = x;
+    fields_.strokeEndY = y;
+    const StrokeDigits digits =
+        strokeDigits(fields_.strokeStartX, fields_.strokeStartY, fields_.strokeEndX, fields_.strokeEndY);
+    fields_.strokeDx = digits.dx;
+    fields_.strokeDy = digits.dy;
+    fields_.drawnCode += strokePair(digits);
+}
+
+void PadStrokes::clear()
+{
+    whiten();
+    fields_.drawnCode.clear();
+}
+
+void PadStrokes::whiten()
+{
+    surface_.fillWhite(clearRight_, clearBottom_);
+}
+
+} // namespace fudemaru

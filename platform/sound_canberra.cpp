@@ -1,0 +1,104 @@
+#include "platform/sound_canberra.h"
+
+#include "platform/text_file.h"
+
+#include <canberra.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace fudemaru {
+
+namespace {
+
+// Every sound is played under this one id, so the next sound can cut it off.
+constexpr std::uint32_t feedbackSound = 1;
+
+// The theme's sound that stands in for a file that cannot be played.
+constexpr const char *defaultEventId = "bell";
+
+bool fileUnusable(int error)
+{
+    switch (error) {
+    case CA_ERROR_NOTFOUND:
+    case CA_ERROR_CORRUPT:
+    case CA_ERROR_NOTSUPPORTED:
+    case CA_ERROR_ACCESS:
+    case CA_ERROR_IO:
+    case CA_ERROR_TOOBIG:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Only a regular file is handed to the library: opening a FIFO or a device could wait
+// for ever or read without end.
+bool regularFile(const std::filesystem::path &path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+class CanberraOutput : public SoundOutput {
+public:
+    ~CanberraOutput() override { close(); }
+
+    void play(const std::string &path) override
+    {
+        if (!connect())
+            return;
+        ca_context_cancel(context_, feedbackSound);
+        const std::filesystem::path file = nativePath(path);
+        int result = CA_ERROR_NOTFOUND;
+        if (regularFile(file))
+            result = ca_context_play(context_, feedbackSound, CA_PROP_MEDIA_FILENAME, file.c_str(),
+                                     CA_PROP_MEDIA_ROLE, "event", nullptr);
+        if (fileUnusable(result))
+            result = ca_context_play(context_, feedbackSound, CA_PROP_EVENT_ID, defaultEventId,
+                                     CA_PROP_MEDIA_ROLE, "event", nullptr);
+        // A lost server is met again at the next sound, which connects anew.
+        if (result == CA_ERROR_DISCONNECTED)
+            close();
+    }
+
+private:
+    bool connect()
+    {
+        if (context_)
+            return true;
+        if (ca_context_create(&context_) != CA_SUCCESS) {
+            context_ = nullptr;
+            return false;
+        }
+        ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Fudemaru", nullptr);
+        if (ca_context_open(context_) != CA_SUCCESS) {
+            close();
+            return false;
+        }
+        return true;
+    }
+
+    void close()
+    {
+        if (context_)
+            ca_context_destroy(context_);
+        context_ = nullptr;
+    }
+
+    ca_context *context_ = nullptr;
+};
+
+} // namespace
+
+CanberraSoundPlayer::CanberraSoundPlayer()
+    : worker_([] { return std::make_unique<CanberraOutput>(); })
+{
+}
+
+void CanberraSoundPlayer::play(const std::string &path)
+{
+    worker_.request(path);
+}
+
+} // namespace fudemaru

@@ -1,0 +1,124 @@
+#include "app/TfrmMain.h"
+#include "dialogs/TfrmErrorList.h"
+#include "platform/cp932.h"
+#include "tests/support/running_program.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace fudemaru;
+
+namespace {
+
+std::string sjis(const char *utf8) { return cp932::fromUtf8(utf8); }
+
+// The program after a drill that ended with three mistakes.
+struct ThreeMistakes : test::RunningProgram {
+    ThreeMistakes()
+    {
+        DrillState &s = frmMain->state;
+        s.lastHazureCount = 3;
+        for (const char *q : {"みやげ", "かんじ", "<b>いちご</b>"})
+            s.moQuestion.append(sjis(q));
+        for (const char *a : {"土産", "漢字", "苺"})
+            s.moAnswer.append(sjis(a));
+    }
+};
+
+QStringList items()
+{
+    QStringList texts;
+    for (int i = 0; i < frmErrorList->lstErrorList->count(); ++i)
+        texts << frmErrorList->lstErrorList->item(i)->text();
+    return texts;
+}
+
+void clickItem(int row)
+{
+    QListWidget *list = frmErrorList->lstErrorList;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+const QStringList threeQuestions{QStringLiteral("みやげ"), QStringLiteral("かんじ"), QStringLiteral("<b>いちご</b>")};
+
+TEST(TfrmErrorList, ShowsTheQuestionsAndTheAnswerOfTheSelectedOne)
+{
+    ThreeMistakes program;
+    frmErrorList->show();
+    EXPECT_EQ(frmErrorList->lblHazureNum->text(), QStringLiteral("あなたは、3 問間違えました。"));
+    EXPECT_EQ(items(), threeQuestions);
+    EXPECT_TRUE(frmErrorList->lstErrorList->selectedItems().isEmpty());
+    EXPECT_EQ(frmErrorList->txtAnswer->text(), QString());
+
+    clickItem(1);
+    EXPECT_EQ(frmErrorList->txtAnswer->text(), QStringLiteral("漢字"));
+    QTest::keyClick(frmErrorList->lstErrorList, Qt::Key_Down);
+    EXPECT_EQ(frmErrorList->txtAnswer->text(), QStringLiteral("苺"));
+    clickItem(0);
+    EXPECT_EQ(frmErrorList->txtAnswer->text(), QStringLiteral("土産"));
+    frmErrorList->cmdClose->click();
+}
+
+TEST(TfrmErrorList, ClosingEmptiesItAndReopeningShowsTheSameListWithAnEmptyAnswer)
+{
+    const struct {
+        const char *name;
+        void (*close)();
+    } closers[] = {
+        {"close button", [] { frmErrorList->cmdClose->click(); }},
+        {"close box", [] { frmErrorList->close(); }},
+    };
+    ThreeMistakes program;
+    for (const auto &closer : closers) {
+        SCOPED_TRACE(closer.name);
+        test::whileModal([] { frmErrorList->showModalAt(*frmMain, 40, 9); },
+                         [&] {
+                             clickItem(2);
+                             EXPECT_EQ(frmErrorList->txtAnswer->text(), QStringLiteral("苺"));
+                             closer.close();
+                         });
+        EXPECT_FALSE(frmErrorList->isVisible());
+        EXPECT_EQ(frmErrorList->lstErrorList->count(), 0);
+        EXPECT_EQ(frmErrorList->txtAnswer->text(), QString());
+
+        frmErrorList->show();
+        EXPECT_EQ(items(), threeQuestions);
+        EXPECT_EQ(frmErrorList->txtAnswer->text(), QString());
+        clickItem(0);
+        EXPECT_EQ(frmErrorList->txtAnswer->text(), QStringLiteral("土産")) << "answers were not emptied with the list";
+        frmErrorList->cmdClose->click();
+    }
+    const DrillState &s = frmMain->state;
+    EXPECT_EQ(s.lastHazureCount, 3);
+    EXPECT_EQ(s.moQuestion.count(), 3);
+    EXPECT_EQ(s.moAnswer.count(), 3);
+}
+
+TEST(TfrmErrorList, ListsOnlyTheMistakesOfTheLastFinishedDrill)
+{
+    const struct {
+        const char *name;
+        int lastHazureCount;
+        QStringList shown;
+        QString label;
+    } rows[] = {
+        {"no drill finished, or a new one started", 0, {}, QStringLiteral("あなたは、0 問間違えました。")},
+        {"fewer than the lines kept", 1, {QStringLiteral("みやげ")}, QStringLiteral("あなたは、1 問間違えました。")},
+    };
+    ThreeMistakes program;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        frmMain->state.lastHazureCount = row.lastHazureCount;
+        frmErrorList->show();
+        EXPECT_EQ(items(), row.shown);
+        EXPECT_EQ(frmErrorList->lblHazureNum->text(), row.label);
+        frmErrorList->cmdClose->click();
+    }
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "app/TfrmMain.h"
+#include "dialogs/TfrmResult.h"
+#include "platform/cp932.h"
+#include "tests/support/running_program.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace fudemaru;
+
+namespace {
+
+std::string sjis(const char *utf8) { return cp932::fromUtf8(utf8); }
+
+// The program after a wrong drawing for the question みやげ (expected 土産).
+struct WrongDrawing : test::RunningProgram {
+    WrongDrawing()
+    {
+        DrillState &s = frmMain->state;
+        s.questionText = sjis("みやげ");
+        s.answerText = sjis("土産");
+        s.answerCode = "21122112";
+        s.drawnCode = "2112";
+    }
+    // Shows the dialog as the answer check does and acts on it meanwhile.
+    void grade(const std::function<void()> &act) { test::whileModal([] { frmResult->showModalAt(*frmMain, 40, 51); }, act); }
+    bool acceptedFileExists() const { return std::filesystem::exists(dir.path() / "jukugo.ans"); }
+};
+
+TEST(TfrmResult, ShowsTheExpectedHeadwordWithAcceptEnabledAndTheFocusOnClose)
+{
+    WrongDrawing program;
+    frmMain->state.answerText = sjis("漢字");
+    program.grade([] {
+        EXPECT_EQ(frmResult->lblKanji->text(), QStringLiteral("漢字"));
+        EXPECT_EQ(frmResult->lblKanji->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(frmResult->cmdAtari->isEnabled());
+        EXPECT_EQ(frmResult->focusWidget(), frmResult->cmdHazure);
+        EXPECT_EQ(frmResult->pos(), frmMain->frameGeometry().topLeft() + QPoint(51, 40));
+        frmResult->cmdHazure->click();
+    });
+    EXPECT_FALSE(frmResult->isVisible());
+    EXPECT_FALSE(program.acceptedFileExists());
+}
+
+TEST(TfrmResult, AcceptAppendsExactlyOneLineAndGreysTheButtonUntilTheNextShowing)
+{
+    const struct {
+        const char *name;
+        const char *drawn;
+        std::string expected;
+    } rows[] = {
+        {"drawn code", "2112", sjis("みやげ=2112\r\n")},
+        {"nothing drawn", "", sjis("みやげ=\r\n")},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        WrongDrawing program;
+        frmMain->state.drawnCode = row.drawn;
+        program.grade([] {
+            QTest::mouseClick(frmResult->cmdAtari, Qt::LeftButton);
+            EXPECT_FALSE(frmResult->cmdAtari->isEnabled());
+            QTest::mouseClick(frmResult->cmdAtari, Qt::LeftButton);
+            EXPECT_TRUE(frmResult->isVisible());
+            frmResult->close(); // the close box
+        });
+        EXPECT_FALSE(frmResult->isVisible());
+        EXPECT_EQ(program.dir.read("jukugo.ans"), row.expected);
+
+        program.grade([] {
+            EXPECT_TRUE(frmResult->cmdAtari->isEnabled());
+            EXPECT_EQ(frmResult->focusWidget(), frmResult->cmdHazure);
+            frmResult->cmdHazure->click();
+        });
+        EXPECT_EQ(program.dir.read("jukugo.ans"), row.expected);
+        EXPECT_TRUE(program.boxes.boxes().empty());
+    }
+}
+
+TEST(TfrmResult, EnterRightAfterShowingClosesWithoutAppending)
+{
+    WrongDrawing program;
+    program.grade([] { QTest::keyClick(frmResult->focusWidget(), Qt::Key_Return); });
+    EXPECT_FALSE(frmResult->isVisible());
+    EXPECT_FALSE(program.acceptedFileExists());
+}
+
+TEST(TfrmResult, EscapeDoesNotCloseButTheCloseBoxDoes)
+{
+    WrongDrawing program;
+    program.grade([] {
+        QTest::keyClick(frmResult->focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(frmResult, Qt::Key_Escape);
+        EXPECT_TRUE(frmResult->isVisible());
+        frmResult->close();
+    });
+    EXPECT_FALSE(frmResult->isVisible());
+    EXPECT_FALSE(program.acceptedFileExists());
+}
+
+TEST(TfrmResult, AFailedAppendShowsTheMessageAndLeavesTheButtonForAnotherTry)
+{
+    WrongDrawing program;
+    const auto blocked = program.dir.path() / "jukugo.ans";
+    std::filesystem::create_directory(blocked);
+    program.grade([&] {
+        QTest::mouseClick(frmResult->cmdAtari, Qt::LeftButton);
+        EXPECT_TRUE(frmResult->cmdAtari->isEnabled());
+        EXPECT_TRUE(frmResult->isVisible());
+        EXPECT_TRUE(std::filesystem::is_directory(blocked));
+        frmResult->close(); // the close box, the focus still on "正解にする"
+    });
+
+    // The next showing starts on "閉じる (&C)" again, and the way is clear now.
+    std::filesystem::remove(blocked);
+    program.grade([] {
+        EXPECT_EQ(frmResult->focusWidget(), frmResult->cmdHazure);
+        QTest::mouseClick(frmResult->cmdAtari, Qt::LeftButton);
+        EXPECT_FALSE(frmResult->cmdAtari->isEnabled());
+        frmResult->cmdHazure->click();
+    });
+    EXPECT_EQ(program.dir.read("jukugo.ans"), sjis("みやげ=2112\r\n"));
+    ASSERT_EQ(program.boxes.boxes().size(), 1u);
+    EXPECT_EQ(program.boxes.boxes()[0].kind, MessageKind::Plain);
+    EXPECT_EQ(program.boxes.boxes()[0].text,
+              QStringLiteral("ファイルを開く事ができませんでした\n"
+                             "この辞書ファイルには正解を保存するファイルが関連付けていない可能性があります。\n"
+                             "“ﾌｧｲﾙ->ﾌｧｲﾙの関連付け”で関連付けを行ってください"));
+}
+
+} // namespace

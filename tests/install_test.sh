@@ -1,0 +1,95 @@
+#!/bin/sh
+# Installs the build into a temporary prefix (with a blank in its path) twice, with the
+# learner's files changed in between, and checks that the second installation keeps
+# them byte for byte, that the desktop entry validates and names the launcher, that
+# the launcher starts the program, and that DESTDIR staging puts nothing outside it.
+#   install_test.sh BUILD_DIR DESKTOP_FILE_VALIDATE
+set -eu
+
+build=$1
+validate=$2
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+[ -x "$validate" ] || { echo "desktop-file-validate not found: run tools/install-deps.sh"; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix="$work/my prefix"
+program="$prefix/lib/fudemaru"
+entry="$prefix/share/applications/org.fudemaru.Fudemaru.desktop"
+
+install_into() {
+    cmake --install "$build" --prefix "$1" >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
+}
+
+# First installation: everything in place.
+install_into "$prefix"
+for file in \
+    "bin/fudemaru" \
+    "lib/fudemaru/fudemaru" \
+    "lib/fudemaru/Fudemaru.html" \
+    "lib/fudemaru/help/stroke-code.png" \
+    "lib/fudemaru/hit.wav" \
+    "lib/fudemaru/sounds/miss.wav" \
+    "lib/fudemaru/dictionary/jyukugo.txt" \
+    "lib/fudemaru/dictionary/yoji.txt" \
+    "share/applications/org.fudemaru.Fudemaru.desktop" \
+    "share/icons/hicolor/scalable/apps/org.fudemaru.Fudemaru.svg"; do
+    [ -f "$prefix/$file" ] || fail "not installed: $file"
+done
+for size in 16 32 48 64 128 256; do
+    [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/org.fudemaru.Fudemaru.png" ] \
+        || fail "no ${size}x${size} icon"
+done
+[ -x "$prefix/bin/fudemaru" ] || fail "the launcher is not executable"
+[ -e "$program/Setup.ini" ] && fail "Setup.ini installed; the program makes it"
+[ -e "$program/jukugo.ans" ] && fail "jukugo.ans installed; the program makes it"
+
+# The desktop entry.
+"$validate" "$entry" || fail "desktop-file-validate rejects the entry"
+grep -qx "Exec=\"$prefix/bin/fudemaru\"" "$entry" || fail "Exec does not name the launcher: $(grep '^Exec=' "$entry")"
+grep -qx "Icon=org.fudemaru.Fudemaru" "$entry" || fail "Icon is not the installed icon name"
+
+# The learner's files change: an added entry, settings, an accepted drawing, a sound.
+printf '\223\171\216\131=\202\335\202\342\202\260*2112\r\n' >>"$program/dictionary/jyukugo.txt"
+printf 'X=Y*Z\r\n' >>"$program/dictionary/yoji.txt"
+printf '[SETUP]\r\nSeikaiOn=0\r\n' >"$program/Setup.ini"
+printf '\202\335\202\342\202\260=2112\r\n' >"$program/jukugo.ans"
+printf 'RIFF my own chime' >"$program/hit.wav"
+# And a file of the program's own is damaged: the next installation repairs it.
+printf 'broken' >"$program/Fudemaru.html"
+mkdir "$work/before"
+for file in dictionary/jyukugo.txt dictionary/yoji.txt Setup.ini jukugo.ans hit.wav sounds/miss.wav; do
+    mkdir -p "$work/before/$(dirname "$file")"
+    cp "$program/$file" "$work/before/$file"
+done
+
+# Second installation over the first.
+install_into "$prefix"
+for file in dictionary/jyukugo.txt dictionary/yoji.txt Setup.ini jukugo.ans hit.wav sounds/miss.wav; do
+    cmp -s "$work/before/$file" "$program/$file" || fail "reinstalling changed the learner's $file"
+done
+grep -q '<html' "$program/Fudemaru.html" || fail "reinstalling did not restore the help"
+
+# The launcher starts the installed program from anywhere (it is still running when
+# the timeout ends it).
+status=0
+(cd / && QT_QPA_PLATFORM=offscreen timeout 5 "$prefix/bin/fudemaru" >"$work/run.log" 2>&1) || status=$?
+[ "$status" -eq 124 ] || { cat "$work/run.log"; fail "the launcher did not keep the program running (status $status)"; }
+
+# Staging: files land under DESTDIR, while the entry names the final place.
+stage="$work/stage"
+DESTDIR="$stage" cmake --install "$build" --prefix /opt/fudemaru-test >"$work/stage.log" 2>&1 \
+    || { cat "$work/stage.log"; fail "staged installation failed"; }
+[ -f "$stage/opt/fudemaru-test/lib/fudemaru/dictionary/jyukugo.txt" ] || fail "staged word list missing"
+grep -qx 'Exec="/opt/fudemaru-test/bin/fudemaru"' "$stage/opt/fudemaru-test/share/applications/org.fudemaru.Fudemaru.desktop" \
+    || fail "staged Exec does not name the final launcher"
+[ -e /opt/fudemaru-test ] && fail "staging wrote outside DESTDIR"
+
+[ "$failures" -eq 0 ] && echo "install test passed"
+[ "$failures" -eq 0 ]

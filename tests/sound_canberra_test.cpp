@@ -1,0 +1,78 @@
+#include "platform/cp932.h"
+#include "platform/sound_canberra.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace fudemaru;
+using namespace std::chrono_literals;
+
+namespace {
+
+template <typename Action>
+std::chrono::steady_clock::duration timed(Action action)
+{
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::steady_clock::now() - start;
+}
+
+// A RIFF/WAVE header that promises a second of 16-bit mono and ends there.
+const std::string truncatedWav = std::string("RIFF\x24\x58\x01\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00"
+                                             "\x44\xac\x00\x00\x88\x58\x01\x00\x02\x00\x10\x00"
+                                             "data\x00\x58\x01\x00",
+                                             44);
+
+// Paths that name no playable file; each must leave the caller at once, whatever the
+// sound library or the file system does with it.
+TEST(CanberraSoundPlayer, UnplayablePathsReturnAtOnceAndThrowNothing)
+{
+    test::TempDir dir;
+    const std::string folder = dir.dir();
+    dir.write("empty.wav", "");
+    dir.write("garbage.wav", "this is no sound at all");
+    dir.write("truncated.wav", truncatedWav);
+    dir.write(cp932::toUtf8(cp932::fromUtf8("正解.wav")), "RIFF");
+    ASSERT_EQ(mkfifo((dir.path() / "fifo.wav").c_str(), 0600), 0);
+    const struct {
+        const char *name;
+        std::string path;
+    } rows[] = {
+        {"missing", folder + "missing.wav"},
+        {"empty file", folder + "empty.wav"},
+        {"garbage", folder + "garbage.wav"},
+        {"truncated", folder + "truncated.wav"},
+        {"Shift-JIS name", folder + cp932::fromUtf8("正解.wav")},
+        {"folder", folder},
+        {"FIFO without a writer", folder + "fifo.wav"},
+        {"empty path", ""},
+        {"path longer than 199 bytes", folder + std::string(400, 'x') + ".wav"},
+    };
+
+    CanberraSoundPlayer player;
+    for (const auto &row : rows) {
+        EXPECT_LT(timed([&] { EXPECT_NO_THROW(player.play(row.path)); }), 200ms) << row.name;
+        std::this_thread::sleep_for(30ms); // let the worker take it, not only the newest
+    }
+}
+
+TEST(CanberraSoundPlayer, ABurstOfSoundsAndDestructionWhilePlayingNeitherBlockNorDeadlock)
+{
+    test::TempDir dir;
+    dir.write("truncated.wav", truncatedWav);
+    ASSERT_EQ(mkfifo((dir.path() / "fifo.wav").c_str(), 0600), 0);
+    const auto burst = timed([&] {
+        CanberraSoundPlayer player;
+        for (int i = 0; i < 50; ++i)
+            player.play(dir.dir() + (i % 2 ? "truncated.wav" : "fifo.wav"));
+        player.play("/usr/share/sounds/freedesktop/stereo/bell.oga");
+    });
+    EXPECT_LT(burst, 2s);
+}
+
+} // namespace
