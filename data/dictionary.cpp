@@ -3,7 +3,9 @@
 #include "platform/library_error.h"
 #include "platform/text_file.h"
 
+#include <cstdint>
 #include <fstream>
+#include <optional>
 
 namespace fudemaru {
 
@@ -23,25 +25,28 @@ bool endsInsideALine(std::string_view path)
 
 } // namespace
 
-Dictionary::Dictionary(std::unique_ptr<const std::string> bytes)
-    : bytes_(std::move(bytes))
-    , lines_(lineViews(*bytes_))
+std::int32_t countEntries(std::string_view path)
 {
-}
-
-Dictionary Dictionary::load(std::string_view path)
-{
-    auto bytes = std::make_unique<std::string>();
-    if (!readWholeFile(path, *bytes))
+    LineSplitter splitter([](std::string_view) { return false; }, UINT64_MAX);
+    if (!readLines(path, splitter))
         throw FileOpenError(path);
-    return Dictionary(std::move(bytes));
+    return static_cast<std::int32_t>(splitter.lines());
 }
 
-std::string_view Dictionary::line(std::int64_t index) const
+std::string entryLine(std::string_view path, std::int64_t index)
 {
-    if (index < 0 || static_cast<std::uint64_t>(index) >= lines_.size())
+    std::optional<std::string> found;
+    LineSplitter splitter(
+        [&found](std::string_view line) {
+            found = line;
+            return false;
+        },
+        index < 0 ? UINT64_MAX : static_cast<std::uint64_t>(index));
+    if (!readLines(path, splitter))
+        throw FileOpenError(path);
+    if (!found)
         throw ListIndexError(index);
-    return lines_[static_cast<std::size_t>(index)];
+    return *found;
 }
 
 bool appendEntry(std::string_view path, std::string_view line)

@@ -1,34 +1,23 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace fudemaru {
 
-// The lines of a dictionary file, read whole in one pass. Nothing of the file is kept
-// open or cached: each load reads it afresh.
-class Dictionary {
-public:
-    // Reads the file at a Shift-JIS path. Lines end at CR LF, LF or CR and the text at
-    // its first NUL byte. FileOpenError ("Cannot open file %s") when the file cannot be
-    // opened or read.
-    static Dictionary load(std::string_view path);
+// Dictionary files: one entry line per line, lines ending at CR LF, LF or CR, the text
+// ending at its first NUL byte. Each call reads the file afresh, once from its start,
+// through a small buffer; nothing of it is kept open, cached or indexed between calls.
+// Paths are Shift-JIS bytes. A file that cannot be opened or read raises FileOpenError
+// ("Cannot open file %s").
 
-    std::int32_t count() const { return static_cast<std::int32_t>(lines_.size()); }
+// The number of lines of the file.
+std::int32_t countEntries(std::string_view path);
 
-    // Line index from 0, as bytes without its line end. ListIndexError ("List index out
-    // of bounds (%d)") outside 0 .. count() - 1.
-    std::string_view line(std::int64_t index) const;
-
-private:
-    explicit Dictionary(std::unique_ptr<const std::string> bytes);
-
-    std::unique_ptr<const std::string> bytes_; // held apart so the views survive a move
-    std::vector<std::string_view> lines_;
-};
+// Line `index` (from 0) of the file, as bytes without its line end. Reading stops at that
+// line. ListIndexError ("List index out of bounds (%d)") outside 0 .. count - 1.
+std::string entryLine(std::string_view path, std::int64_t index);
 
 // Appends an entry line and CR LF to a dictionary file; a missing file is created, a
 // missing folder is not. When the file does not end with a line end, one is written

@@ -3,11 +3,17 @@
 #include "platform/cp932.h"
 #include "platform/library_error.h"
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +36,55 @@ struct Descriptor {
     }
 };
 
+// Line ends and the NUL that ends a text are found 64 bytes at a time, 16 bytes per
+// comparison: a vector type of GCC and Clang, which they compile to the machine's vector
+// instructions or, where it has none, to plain code.
+using Block = signed char __attribute__((vector_size(16)));
+constexpr std::size_t blockSize = 64;
+
+// One bit per byte of a comparison's result, byte 0 in bit 0.
+std::uint64_t bitsOf(Block matches)
+{
+#if defined(__SSE2__)
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(std::bit_cast<__m128i>(matches)));
+#else
+    // The high bit of each byte, gathered into the top byte by one multiplication.
+    const auto highBits = [](std::uint64_t x) {
+        if constexpr (std::endian::native == std::endian::big)
+            x = __builtin_bswap64(x);
+        return ((x & 0x8080808080808080u) * 0x0002040810204081u) >> 56;
+    };
+    std::uint64_t halves[2];
+    std::memcpy(halves, &matches, sizeof halves);
+    return highBits(halves[0]) | highBits(halves[1]) << 8;
+#endif
+}
+
+// Where the CRs, LFs and NULs stand in up to 64 bytes: bit i for byte i.
+struct BlockBits {
+    std::uint64_t cr = 0;
+    std::uint64_t lf = 0;
+    std::uint64_t nul = 0;
+};
+
+BlockBits blockBits(const char *p, std::size_t available)
+{
+    char padded[blockSize];
+    if (available < blockSize) {
+        std::memset(padded, 'x', sizeof padded);
+        p = static_cast<const char *>(std::memcpy(padded, p, available));
+    }
+    BlockBits bits;
+    for (std::size_t offset = 0; offset < blockSize; offset += sizeof(Block)) {
+        Block bytes;
+        std::memcpy(&bytes, p + offset, sizeof bytes);
+        bits.cr |= bitsOf(bytes == Block{} + '\r') << offset;
+        bits.lf |= bitsOf(bytes == Block{} + '\n') << offset;
+        bits.nul |= bitsOf(bytes == Block{}) << offset;
+    }
+    return bits;
+}
+
 // read() that goes on after an interrupting signal.
 ssize_t readSome(int fd, char *buffer, std::size_t size)
 {
@@ -47,46 +102,111 @@ std::filesystem::path nativePath(std::string_view cp932Path)
     return std::filesystem::path(cp932::toUtf8(cp932Path));
 }
 
-std::vector<std::string_view> lineViews(std::string_view bytes)
+bool LineSplitter::takeLine(std::string_view rest)
 {
-    const std::size_t nul = bytes.find('\0');
-    if (nul != std::string_view::npos)
-        bytes = bytes.substr(0, nul);
-
-    // The next CR and the next LF are each searched for once and kept until the split
-    // passes them, so every byte is scanned once whichever line end the text uses.
-    const char *const data = bytes.data();
-    const std::size_t size = bytes.size();
-    const auto nextOf = [&](char c, std::size_t from) {
-        const void *hit = std::memchr(data + from, c, size - from);
-        return hit ? static_cast<std::size_t>(static_cast<const char *>(hit) - data) : size;
-    };
-
-    std::vector<std::string_view> lines;
-    lines.reserve(size / 32 + 1);
-    std::size_t start = 0;
-    std::size_t cr = nextOf('\r', 0);
-    std::size_t lf = nextOf('\n', 0);
-    while (start < size) {
-        const std::size_t end = cr < lf ? cr : lf;
-        lines.emplace_back(data + start, end - start);
-        if (end == size)
-            break;
-        start = end + 1;
-        if (end == cr && start == lf)
-            ++start;
-        if (cr < start)
-            cr = nextOf('\r', start);
-        if (lf < start)
-            lf = nextOf('\n', start);
+    ++lines_;
+    if (skip_ > 0) {
+        --skip_;
+        partial_.clear();
+        return true;
     }
-    return lines;
+    if (partial_.empty())
+        return visit_(rest);
+    partial_.append(rest);
+    const bool wanted = visit_(partial_);
+    partial_.clear();
+    return wanted;
+}
+
+bool LineSplitter::feed(std::string_view piece)
+{
+    if (done_)
+        return false;
+    const char *const data = piece.data();
+    const std::size_t size = piece.size();
+    std::size_t start = 0; // where the current line begins in this piece
+    for (std::size_t block = 0; block < size; block += blockSize) {
+        const std::size_t available = std::min(blockSize, size - block);
+        const BlockBits bits = blockBits(data + block, available);
+        // Every CR and LF ends a line, except the LF of a CR LF, which belongs to the CR.
+        const std::uint64_t crLf = bits.lf & (bits.cr << 1 | (afterCr_ ? 1u : 0u));
+        afterCr_ = (bits.cr >> (available - 1) & 1) != 0;
+        if (crLf & 1)
+            start = block + 1;
+        std::uint64_t ends = (bits.cr | bits.lf) & ~crLf;
+        if (bits.nul != 0)
+            ends &= (std::uint64_t{1} << std::countr_zero(bits.nul)) - 1;
+
+        const auto endCount = static_cast<std::uint64_t>(std::popcount(ends));
+        if (endCount != 0 && endCount <= skip_ && bits.nul == 0) {
+            // Lines only to be counted: the whole block at once.
+            skip_ -= endCount;
+            lines_ += static_cast<std::int64_t>(endCount);
+            partial_.clear();
+            const std::size_t last = blockSize - 1 - static_cast<std::size_t>(std::countl_zero(ends));
+            start = block + last + 1 + (crLf >> 1 >> last & 1);
+            continue;
+        }
+        for (; ends != 0; ends &= ends - 1) {
+            const std::size_t at = static_cast<std::size_t>(std::countr_zero(ends));
+            if (!takeLine(piece.substr(start, block + at - start))) {
+                done_ = true;
+                return false;
+            }
+            start = block + at + 1 + (crLf >> 1 >> at & 1);
+        }
+        if (bits.nul != 0) {
+            // The text ends at the NUL; what stands before it is its last line.
+            const std::size_t end = block + static_cast<std::size_t>(std::countr_zero(bits.nul));
+            if (end > start)
+                takeLine(piece.substr(start, end - start));
+            else
+                finish();
+            done_ = true;
+            return false;
+        }
+    }
+    if (start < size)
+        partial_.append(data + start, size - start);
+    return true;
+}
+
+void LineSplitter::finish()
+{
+    if (!done_ && !partial_.empty())
+        takeLine({});
+    partial_.clear();
+    done_ = true;
 }
 
 std::vector<std::string> splitLines(std::string_view bytes)
 {
-    const std::vector<std::string_view> views = lineViews(bytes);
-    return {views.begin(), views.end()};
+    std::vector<std::string> lines;
+    LineSplitter splitter([&lines](std::string_view line) {
+        lines.emplace_back(line);
+        return true;
+    });
+    splitter.feed(bytes);
+    splitter.finish();
+    return lines;
+}
+
+bool readLines(std::string_view cp932Path, LineSplitter &splitter)
+{
+    const Descriptor file{::open(nativePath(cp932Path).c_str(), O_RDONLY | O_CLOEXEC)};
+    struct stat info;
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || S_ISDIR(info.st_mode))
+        return false;
+    // One buffer, used again for every piece: the file is never held whole.
+    char buffer[65536];
+    ssize_t got;
+    while ((got = readSome(file.fd, buffer, sizeof buffer)) > 0)
+        if (!splitter.feed({buffer, static_cast<std::size_t>(got)}))
+            return true;
+    if (got < 0)
+        return false;
+    splitter.finish();
+    return true;
 }
 
 bool readWholeFile(std::string_view cp932Path, std::string &bytes)
@@ -116,10 +236,14 @@ bool readWholeFile(std::string_view cp932Path, std::string &bytes)
 
 std::vector<std::string> loadLines(std::string_view cp932Path)
 {
-    std::string bytes;
-    if (!readWholeFile(cp932Path, bytes))
+    std::vector<std::string> lines;
+    LineSplitter splitter([&lines](std::string_view line) {
+        lines.emplace_back(line);
+        return true;
+    });
+    if (!readLines(cp932Path, splitter))
         throw FileOpenError(cp932Path);
-    return splitLines(bytes);
+    return lines;
 }
 
 bool appendLine(std::string_view cp932Path, std::string_view line)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +16,39 @@ std::filesystem::path nativePath(std::string_view cp932Path);
 // makes no further empty line; the text ends at its first NUL byte.
 std::vector<std::string> splitLines(std::string_view bytes);
 
-// The same lines as views into the text, which must outlive them.
-std::vector<std::string_view> lineViews(std::string_view bytes);
+// Splits text that arrives piece by piece into lines as splitLines does. The first
+// `skip` lines are only counted; each later line goes to the visitor as soon as it is
+// complete, as a view that lasts for the visitor's call.
+class LineSplitter {
+public:
+    // Returns false when no further line is wanted.
+    using Visitor = std::function<bool(std::string_view line)>;
+
+    explicit LineSplitter(Visitor visit, std::uint64_t skip = 0) : visit_(std::move(visit)), skip_(skip) {}
+
+    // False once no more text is wanted: the visitor said so, or a NUL ended the text.
+    bool feed(std::string_view piece);
+    // The end of the text: a last line without a line end is still a line.
+    void finish();
+
+    // The lines found so far, counted or handed on.
+    std::int64_t lines() const { return lines_; }
+
+private:
+    bool takeLine(std::string_view rest);
+
+    Visitor visit_;
+    std::uint64_t skip_;
+    std::int64_t lines_ = 0;
+    std::string partial_;  // the start of a line that goes on in the next piece
+    bool afterCr_ = false; // the last piece ended with a CR: an LF first belongs to it
+    bool done_ = false;
+};
+
+// Feeds a file through the splitter once from start to end through a small buffer, until
+// the splitter wants no more; nothing of the file is kept. False when the file cannot be
+// opened or read.
+bool readLines(std::string_view cp932Path, LineSplitter &splitter);
 
 // Reads a whole file and splits it as splitLines does. A file that cannot be opened or
 // read raises FileOpenError with the path as given.

@@ -25,7 +25,7 @@ std::string chooseEntryLine(DrillState &state, std::int32_t drawn, const RandomS
         pick = randomPick(state.entryCount, state.lastPick, random);
         state.lastPick = pick;
     }
-    return std::string(Dictionary::load(state.dictPath).line(pick));
+    return entryLine(state.dictPath, pick);
 }
 
 } // namespace fudemaru

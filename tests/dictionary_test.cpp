@@ -5,17 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace fudemaru;
 
 namespace {
 
 std::string sjis(const char *utf8) { return cp932::fromUtf8(utf8); }
 
-std::vector<std::string> linesOf(const Dictionary &dictionary)
+std::vector<std::string> linesOf(const std::string &path)
 {
     std::vector<std::string> lines;
-    for (std::int32_t i = 0; i < dictionary.count(); ++i)
-        lines.emplace_back(dictionary.line(i));
+    for (std::int32_t i = 0, count = countEntries(path); i < count; ++i)
+        lines.push_back(entryLine(path, i));
     return lines;
 }
 
@@ -31,7 +33,7 @@ TEST_P(DictionaryLoad, ReadsEveryEntryLine)
 {
     test::TempDir dir;
     dir.write("words.txt", GetParam().bytes);
-    EXPECT_EQ(linesOf(Dictionary::load(dir.dir() + "words.txt")), GetParam().lines);
+    EXPECT_EQ(linesOf(dir.dir() + "words.txt"), GetParam().lines);
 }
 
 const std::string miyage = sjis("土産=みやげ*1212");
@@ -53,11 +55,13 @@ TEST(DictionaryLoad, AMissingFileNamesItsPath)
 {
     test::TempDir dir;
     const std::string path = dir.dir() + sjis("辞書/jyukugo.txt");
-    try {
-        Dictionary::load(path);
-        FAIL() << "no error";
-    } catch (const FileOpenError &error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot open file " + path);
+    for (const auto &read : std::vector<std::function<void()>>{[&] { countEntries(path); }, [&] { entryLine(path, 0); }}) {
+        try {
+            read();
+            ADD_FAILURE() << "no error";
+        } catch (const FileOpenError &error) {
+            EXPECT_EQ(std::string(error.what()), "Cannot open file " + path);
+        }
     }
 }
 
@@ -65,11 +69,11 @@ TEST(DictionaryLine, AnIndexOutsideTheFileIsAListError)
 {
     test::TempDir dir;
     dir.write("words.txt", miyage + "\r\n" + gakkou + "\r\n");
-    const Dictionary dictionary = Dictionary::load(dir.dir() + "words.txt");
-    EXPECT_EQ(dictionary.line(1), gakkou);
+    const std::string path = dir.dir() + "words.txt";
+    EXPECT_EQ(entryLine(path, 1), gakkou);
     for (const std::int64_t index : {std::int64_t{2}, std::int64_t{-1}, std::int64_t{999}}) {
         try {
-            dictionary.line(index);
+            entryLine(path, index);
             ADD_FAILURE() << "no error at " << index;
         } catch (const ListIndexError &error) {
             EXPECT_EQ(std::string(error.what()), "List index out of bounds (" + std::to_string(index) + ")");
@@ -77,13 +81,19 @@ TEST(DictionaryLine, AnIndexOutsideTheFileIsAListError)
     }
 }
 
-TEST(DictionaryLine, SurvivesAMoveOfTheDictionary)
+TEST(DictionaryLine, LinesAcrossTheEdgesOfReadsComeWhole)
 {
+    // The file is read 65536 bytes at a time: a CR LF just before an edge, one split by
+    // an edge, a line longer than a read, then short lines.
     test::TempDir dir;
-    dir.write("short.txt", "a=b*c"); // small enough to sit inside a string object
-    Dictionary moved = Dictionary::load(dir.dir() + "short.txt");
-    const Dictionary dictionary = std::move(moved);
-    EXPECT_EQ(dictionary.line(0), "a=b*c");
+    const std::vector<std::string> lines{std::string(65534, 'a'), std::string(65535, 'b'), std::string(70000, 'c'),
+                                         "d", ""};
+    std::string text;
+    for (const std::string &line : lines)
+        text += line + "\r\n";
+    ASSERT_EQ(text.substr(131071, 2), "\r\n");
+    dir.write("words.txt", text);
+    EXPECT_EQ(linesOf(dir.dir() + "words.txt"), lines);
 }
 
 struct AppendCase {
@@ -126,7 +136,7 @@ TEST(DictionaryAppend, AppendedLinesReadBackAsEntries)
     test::TempDir dir;
     dir.write("words.txt", "a=b*c");
     ASSERT_TRUE(appendEntry(dir.dir() + "words.txt", miyage));
-    EXPECT_EQ(linesOf(Dictionary::load(dir.dir() + "words.txt")), (std::vector<std::string>{"a=b*c", miyage}));
+    EXPECT_EQ(linesOf(dir.dir() + "words.txt"), (std::vector<std::string>{"a=b*c", miyage}));
 }
 
 TEST(DictionaryAppend, ALongPathIsWrittenWhole)

@@ -77,7 +77,7 @@ protected:
             state.moError.clear();
         state.moQuestion.clear();
         state.moAnswer.clear();
-        state.entryCount = Dictionary::load(state.dictPath).count();
+        state.entryCount = countEntries(state.dictPath);
         flow.firstDraw();
         view.enterCommandState(DrillView::CommandState::Running);
         flow.applyTimeLimit();
@@ -243,9 +243,7 @@ TEST_F(Drill, ReadingDrillRightAndWrongThenTheEnd)
     useDictionary({miyage, gakkou, sensei});
     state.noRandom = 1;
     start(3);
-    EXPECT_EQ(view.kanjiCaption, sjis("土産"));
-    EXPECT_EQ(view.counter(Counter::Question), "1");
-    EXPECT_EQ(view.commandState, DrillView::CommandState::Running);
+    EXPECT_EQ(view.log, (Lines{"kanji:" + sjis("土産"), "counter:Question=1", "state:Running"}));
 
     answer(sjis("みやげ"));
     EXPECT_EQ(Lines(view.log.end() - 8, view.log.end()),
@@ -264,20 +262,15 @@ TEST_F(Drill, ReadingDrillRightAndWrongThenTheEnd)
         EXPECT_EQ(view.counter(Counter::Atari), "2");
     };
     state.drawnCode = "12";
+    view.log.clear();
     answer(sjis("せんせい"));
+    EXPECT_EQ(view.log, (Lines{"sound:hit.wav", "message:" + correctText, "counter:Atari=2", "timer:off", "summary",
+                               "question:", "kanji:", "answer:", "counter:Atari=0", "counter:Hazure=0",
+                               "counter:Question=0", "counter:Time=0", "whitenPad", "state:Idle"}));
 
     EXPECT_EQ(view.messages, (Lines{correctText, wrongText(sjis("がっこう")), correctText}));
     EXPECT_EQ(view.sounds, (Lines{"hit.wav", "miss.wav", "hit.wav"}));
-    EXPECT_EQ(view.summaries, 1);
-    // The end clears every display, the pad and the counters.
-    for (Counter counter : {Counter::Atari, Counter::Hazure, Counter::Question, Counter::Time})
-        EXPECT_EQ(view.counter(counter), "0");
-    EXPECT_EQ(view.kanjiCaption, "");
-    EXPECT_EQ(view.questionBox, "");
-    EXPECT_EQ(view.answer, "");
-    EXPECT_EQ(view.padWhitenings, 3);
     EXPECT_EQ(state.drawnCode, "");
-    EXPECT_EQ(view.commandState, DrillView::CommandState::Idle);
     for (std::int32_t field : {state.questionTotal, state.askedCount, state.altMatched, state.hazureCount,
                                state.atariCount, state.replayIndex})
         EXPECT_EQ(field, 0);
@@ -448,19 +441,15 @@ TEST_F(Drill, StopInTheMiddleForgetsTheDrill)
     state.drawnCode = "11";
     view.answer = "typed";
 
+    view.log.clear();
     flow.stopCommand();
 
+    // No summary, nothing left to replay.
+    EXPECT_EQ(view.log, (Lines{"timer:off", "question:", "kanji:", "answer:", "counter:Atari=0", "counter:Hazure=0",
+                               "counter:Question=0", "counter:Time=0", "whitenPad", "disableReplayBoxes",
+                               "state:Idle"}));
     for (const StringList *list : {&state.moAnswer, &state.moQuestion, &state.moPrevQuestion, &state.moError})
         EXPECT_EQ(list->count(), 0);
-    EXPECT_FALSE(view.timer);
-    EXPECT_EQ(view.replayBoxDisablings, 1);
-    EXPECT_EQ(view.summaries, 0);
-    EXPECT_EQ(view.commandState, DrillView::CommandState::Idle);
-    EXPECT_EQ(view.log.back(), "state:Idle");
-    for (Counter counter : {Counter::Atari, Counter::Hazure, Counter::Question, Counter::Time})
-        EXPECT_EQ(view.counter(counter), "0");
-    EXPECT_EQ(view.kanjiCaption, "");
-    EXPECT_EQ(view.answer, "");
     EXPECT_EQ(state.drawnCode, "");
     for (std::int32_t field : {state.questionTotal, state.askedCount, state.altMatched, state.hazureCount,
                                state.atariCount, state.lastHazureCount, state.replayIndex,

@@ -32,8 +32,54 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"empty_middle_line", "a\r\n\r\nb\r\n", {"a", "", "b"}},
                     LineCase{"lf_cr_is_two_ends", "a\n\rb", {"a", "", "b"}},
                     LineCase{"only_a_line_end", "\r\n", {""}},
-                    LineCase{"empty", "", {}}),
+                    LineCase{"empty", "", {}},
+                    LineCase{"crlf_across_a_64_byte_block", std::string(63, 'a') + "\r\nb", {std::string(63, 'a'), "b"}},
+                    LineCase{"nul_in_a_later_block", std::string(70, 'a') + "\n" + std::string("b\0c", 3), {std::string(70, 'a'), "b"}},
+                    LineCase{"nul_after_a_cr", std::string("a\r\0\nb", 5), {"a"}},
+                    LineCase{"long_lines_with_every_line_end",
+                             std::string(70, 'a') + "\r\n" + std::string(61, 'b') + "\r" + std::string(64, 'c') + "\n\r\n" + "d",
+                             {std::string(70, 'a'), std::string(61, 'b'), std::string(64, 'c'), "", "d"}}),
     [](const testing::TestParamInfo<LineCase> &info) { return info.param.name; });
+
+// Text split in pieces of any size gives the lines of the whole, also when the first
+// lines are only counted.
+TEST_P(LineEnds, SplitInPiecesOfAnySize)
+{
+    const std::string &bytes = GetParam().bytes;
+    const Lines &whole = GetParam().lines;
+    for (std::size_t size = 1; size <= bytes.size(); ++size) {
+        for (std::size_t skip = 0; skip <= whole.size(); ++skip) {
+            Lines lines;
+            LineSplitter splitter(
+                [&lines](std::string_view line) {
+                    lines.emplace_back(line);
+                    return true;
+                },
+                skip);
+            for (std::size_t at = 0; at < bytes.size() && splitter.feed(std::string_view(bytes).substr(at, size));
+                 at += size) {
+            }
+            splitter.finish();
+            EXPECT_EQ(lines, Lines(whole.begin() + static_cast<std::ptrdiff_t>(skip), whole.end()))
+                << "pieces of " << size << ", " << skip << " skipped";
+            EXPECT_EQ(splitter.lines(), static_cast<std::int64_t>(whole.size()));
+        }
+    }
+}
+
+TEST(LineSplitter, StopsWhenTheVisitorHasEnough)
+{
+    Lines lines;
+    LineSplitter splitter([&lines](std::string_view line) {
+        lines.emplace_back(line);
+        return lines.size() < 2;
+    });
+    EXPECT_FALSE(splitter.feed("a\nb\nc\n"));
+    EXPECT_FALSE(splitter.feed("d\n"));
+    splitter.finish();
+    EXPECT_EQ(lines, (Lines{"a", "b"}));
+    EXPECT_EQ(splitter.lines(), 2);
+}
 
 TEST(LoadLines, MissingFileNamesTheFullPath)
 {

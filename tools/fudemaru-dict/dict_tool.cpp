@@ -43,11 +43,11 @@ int runDictTool(std::span<const char *const> args, std::ostream &out, std::ostre
     const std::string_view file = args.back();
     try {
         // The program keeps its paths in Shift-JIS; file names come here in UTF-8.
-        const Dictionary dictionary = Dictionary::load(cp932::fromUtf8(file));
+        const std::string path = cp932::fromUtf8(file);
         if (command == "count")
-            out << dictionary.count() << '\n';
+            out << countEntries(path) << '\n';
         else
-            out << dictionary.line(index) << '\n';
+            out << entryLine(path, index) << '\n';
         out.flush();
     } catch (const LibraryError &error) {
         err << "fudemaru-dict: " << cp932::toUtf8(error.what()) << '\n';

@@ -1,0 +1,120 @@
+// Picking the last line of a large dictionary, against a bare memchr pass over the same
+// bytes already in memory. The dictionary: 200,000 entry lines, about 8 MB of Shift-JIS,
+// made here and read from the page cache.
+//   dictionary_bench [benchmark flags]   runs the benchmarks
+//   dictionary_bench --write FILE        only writes the dictionary (for dictionary_speed.sh)
+#include "data/dictionary.h"
+#include "platform/cp932.h"
+#include "platform/text_file.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int entryLines = 200000;
+
+// Entry lines like the shipped compounds: two or four kanji, a reading of three to six
+// kana, a stroke code of six to sixteen strokes; a fixed sequence, the same every run.
+std::string makeDictionary()
+{
+    const std::string kanji = fudemaru::cp932::fromUtf8(
+        "学校先生徒友達家族父親母兄弟姉妹土産漢字読書語言葉心通合一期会以伝十人色山川花火");
+    const std::string kana = fudemaru::cp932::fromUtf8("あいうえおかきくけこさしすせそたちつてとなにぬねの");
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % below;
+    };
+    std::string text;
+    text.reserve(9u << 20);
+    for (int i = 0; i < entryLines; ++i) {
+        const std::uint32_t characters = next(5) == 0 ? 4 : 2;
+        for (std::uint32_t c = 0; c < characters; ++c)
+            text.append(kanji, 2 * next(static_cast<std::uint32_t>(kanji.size() / 2)), 2);
+        text += '=';
+        for (std::uint32_t c = 3 + next(4); c > 0; --c)
+            text.append(kana, 2 * next(static_cast<std::uint32_t>(kana.size() / 2)), 2);
+        text += '*';
+        for (std::uint32_t s = 6 + next(11); s > 0; --s) {
+            text += static_cast<char>('0' + next(3));
+            text += static_cast<char>('1' + next(2));
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+void writeDictionary(const std::string &path)
+{
+    const std::string text = makeDictionary();
+    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+const std::string &dictionaryPath()
+{
+    static const std::string path = [] {
+        const std::string file =
+            (std::filesystem::temp_directory_path() / ("fudemaru-bench-" + std::to_string(::getpid()) + ".txt")).string();
+        writeDictionary(file);
+        return file;
+    }();
+    return path;
+}
+
+// The yardstick: the bytes already in memory, every line end found with memchr.
+void MemchrPass(benchmark::State &state)
+{
+    std::string bytes;
+    fudemaru::readWholeFile(dictionaryPath(), bytes);
+    for (auto _ : state) {
+        std::size_t lines = 0;
+        const char *at = bytes.data();
+        const char *const end = at + bytes.size();
+        while (const void *lf = std::memchr(at, '\n', static_cast<std::size_t>(end - at))) {
+            ++lines;
+            at = static_cast<const char *>(lf) + 1;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(MemchrPass)->Unit(benchmark::kMillisecond);
+
+// What the program does for a question: read the file up to the wanted line and take it.
+void LoadAndPick(benchmark::State &state)
+{
+    const std::string &path = dictionaryPath();
+    for (auto _ : state) {
+        const std::string line = fudemaru::entryLine(path, entryLines - 1);
+        benchmark::DoNotOptimize(line.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations())
+                            * static_cast<std::int64_t>(std::filesystem::file_size(path)));
+}
+BENCHMARK(LoadAndPick)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::string_view(argv[1]) == "--write") {
+        writeDictionary(argv[2]);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove(dictionaryPath());
+    return 0;
+}
