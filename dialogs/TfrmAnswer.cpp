@@ -241,7 +241,7 @@ void TfrmAnswer::cmdOkClick()
         s.moError.clear();
     s.moQuestion.clear();
     s.moAnswer.clear();
-    s.entryCount = Dictionary::load(s.dictPath).count();
+    s.entryCount = countEntries(s.dictPath);
     frmMain->flow().firstDraw();
     frmMain->enterCommandState(DrillView::CommandState::Running);
     frmMain->flow().applyTimeLimit();
