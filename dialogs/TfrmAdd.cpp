@@ -10,7 +10,7 @@
 #include "platform/message_boxes.h"
 #include "platform/qt_text.h"
 
-#include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,14 +129,6 @@ void TfrmAdd::showEvent(QShowEvent *event)
     runGuarded([this] { FormShow(); });
 }
 
-void TfrmAdd::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    FormDialog::keyPressEvent(event);
-}
 
 void TfrmAdd::FormShow()
 {

@@ -54,8 +54,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // Esc does nothing: the dialog has no cancel button.
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void FormShow();

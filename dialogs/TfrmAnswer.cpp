@@ -9,8 +9,8 @@
 #include "platform/radio_group.h"
 #include "platform/spin_edit.h"
 
+#include <QShowEvent>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -91,14 +91,6 @@ void TfrmAnswer::showEvent(QShowEvent *event)
     runGuarded([this] { FormShow(); });
 }
 
-void TfrmAnswer::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    FormDialog::keyPressEvent(event);
-}
 
 // Each step works through the handlers of the controls it changes.
 void TfrmAnswer::FormShow()

@@ -9,7 +9,7 @@
 #include "platform/message_boxes.h"
 #include "platform/qt_text.h"
 
-#include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -44,12 +44,6 @@ void TfrmResult::showEvent(QShowEvent *event)
         runGuarded([this] { FormShow(); });
 }
 
-void TfrmResult::keyPressEvent(QKeyEvent *event)
-{
-    if (event->matches(QKeySequence::Cancel))
-        return;
-    FormDialog::keyPressEvent(event);
-}
 
 void TfrmResult::FormShow()
 {

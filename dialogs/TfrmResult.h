@@ -23,8 +23,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // No cancel button: Escape does not close the dialog; the close box does.
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void FormShow();

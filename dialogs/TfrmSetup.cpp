@@ -12,8 +12,8 @@
 #include "platform/qt_text.h"
 #include "platform/spin_edit.h"
 
+#include <QShowEvent>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -101,14 +101,6 @@ void TfrmSetup::showEvent(QShowEvent *event)
         runGuarded([this] { FormShow(); });
 }
 
-void TfrmSetup::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    FormDialog::keyPressEvent(event);
-}
 
 void TfrmSetup::FormShow()
 {

@@ -42,8 +42,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // Esc does nothing: Cancel is not the dialog's cancel button.
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void FormShow();

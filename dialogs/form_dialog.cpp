@@ -2,6 +2,8 @@
 
 #include "app/fonts.h"
 
+#include <QKeyEvent>
+
 namespace fudemaru {
 
 FormDialog::FormDialog(const QString &caption, int clientWidth, int clientHeight, TitleButtons buttons)
@@ -20,6 +22,15 @@ void FormDialog::showModalAt(const QWidget &owner, int topOffset, int leftOffset
     const QPoint corner = owner.frameGeometry().topLeft();
     move(corner.x() + leftOffset, corner.y() + topOffset);
     exec();
+}
+
+void FormDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace fudemaru

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QKeyEvent;
 class QWidget;
 
 namespace fudemaru {
@@ -21,6 +22,10 @@ public:
     // Moves the dialog so its top-left corner lies at the given offsets from the owner's
     // current top-left corner (not kept on the screen), then shows it modally until closed.
     void showModalAt(const QWidget &owner, int topOffset, int leftOffset);
+
+protected:
+    // Esc does nothing: no dialog of the program has a cancel button.
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace fudemaru

@@ -153,6 +153,18 @@ void DrillFlow::clearPad()
     state_.drawnCode.clear();
 }
 
+void DrillFlow::clearDrill()
+{
+    clearQuestionDisplays();
+    clearPad();
+    state_.questionTotal = 0;
+    state_.askedCount = 0;
+    state_.altMatched = 0;
+    state_.hazureCount = 0;
+    state_.atariCount = 0;
+    state_.replayIndex = 0;
+}
+
 void DrillFlow::resultCommand()
 {
     if (resultOpen_)
@@ -168,14 +180,7 @@ void DrillFlow::resultCommand()
     view_.setTimerOn(false);
     state_.lastHazureCount = state_.hazureCount;
     view_.showSummary();
-    clearQuestionDisplays();
-    clearPad();
-    state_.questionTotal = 0;
-    state_.askedCount = 0;
-    state_.altMatched = 0;
-    state_.hazureCount = 0;
-    state_.atariCount = 0;
-    state_.replayIndex = 0;
+    clearDrill();
     view_.enterCommandState(DrillView::CommandState::Idle);
 }
 
@@ -187,15 +192,8 @@ void DrillFlow::stopCommand()
     state_.moError.clear();
     view_.setTimerOn(false);
     state_.timeLeft = 0;
-    clearQuestionDisplays();
-    clearPad();
-    state_.questionTotal = 0;
-    state_.askedCount = 0;
-    state_.altMatched = 0;
-    state_.hazureCount = 0;
-    state_.atariCount = 0;
+    clearDrill();
     state_.lastHazureCount = 0;
-    state_.replayIndex = 0;
     state_.lastQuestionFile = 0;
     state_.lastQuestionNum = 10;
     view_.disableReplayBoxes();

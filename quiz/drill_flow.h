@@ -37,6 +37,8 @@ private:
     void recordWrongAnswer();
     void clearQuestionDisplays();
     void clearPad();
+    // The displays, the pad and the counters of a drill that has ended or was stopped.
+    void clearDrill();
 
     DrillState &state_;
     DrillView &view_;
