@@ -73,7 +73,8 @@ std::vector<std::string_view> lineViews(std::string_view bytes)
         if (end == size)
             break;
         start = end + 1;
-        if (end == cr && start == lf)
+        // CR LF is one line end; lf == size only says that no LF is left.
+        if (end == cr && start < size && start == lf)
             ++start;
         if (cr < start)
             cr = nextOf('\r', start);
