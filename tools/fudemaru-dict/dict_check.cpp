@@ -167,6 +167,14 @@ std::vector<Finding> checkList(std::string_view bytes, ListKind kind)
     return findings;
 }
 
+int reportCheck(std::string_view label, std::string_view bytes, ListKind kind, std::ostream &out)
+{
+    const std::vector<Finding> findings = checkList(bytes, kind);
+    for (const Finding &finding : findings)
+        out << label << ':' << finding.line << ": " << finding.message << '\n';
+    return findings.empty() ? 0 : 1;
+}
+
 std::optional<ListKind> listKindOfFile(std::string_view path)
 {
     const std::size_t slash = path.rfind('/');

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ struct Finding {
 // empty line, every line ending in CR LF and no NUL byte. Findings come in line order,
 // one per thing found.
 std::vector<Finding> checkList(std::string_view bytes, ListKind kind);
+
+// fudemaru-dict check on a file's bytes: writes every finding as "LABEL:LINE: message"
+// and returns the exit status, 0 when there is none and 1 otherwise.
+int reportCheck(std::string_view label, std::string_view bytes, ListKind kind, std::ostream &out);
 
 // The kind a dictionary file's name stands for: jyukugo.txt the compounds, yoji.txt the
 // idioms; nothing for any other name.

@@ -117,12 +117,8 @@ int check(Args args, std::ostream &out, std::ostream &err)
         return misused;
     }
 
-    const std::vector<Finding> findings = checkList(bytes, *kind);
-    for (const Finding &finding : findings)
-        out << file << ':' << finding.line << ": " << finding.message << '\n';
-    if (!written(out, err))
-        return misused;
-    return findings.empty() ? 0 : failed;
+    const int status = reportCheck(file, bytes, *kind, out);
+    return written(out, err) ? status : misused;
 }
 
 int import(Args args, std::ostream &out, std::ostream &err)
