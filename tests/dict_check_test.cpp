@@ -82,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"1: line ends in LF alone, not CR LF", "2: line ends in LF alone, not CR LF"}, 1},
         CheckCase{"cr_only", "jyukugo.txt", sjis("土産=みやげ*1212\r") + gakkou,
                   {"1: line ends in CR alone, not CR LF"}, 1},
+        CheckCase{"cr_at_the_very_end", "jyukugo.txt", miyage + sjis("学校=がっこう*1202\r"),
+                  {"2: line ends in CR alone, not CR LF"}, 1},
         CheckCase{"empty_line_in_the_middle", "jyukugo.txt", miyage + "\r\n" + gakkou,
                   {"2: empty line: the drill counts it as an entry"}, 1},
         CheckCase{"nul_inside_a_line", "jyukugo.txt", miyage + std::string("AB\0=C*11\r\n", 10),
