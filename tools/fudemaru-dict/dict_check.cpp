@@ -11,8 +11,6 @@ namespace fudemaru {
 
 namespace {
 
-using Report = std::vector<Finding>;
-
 bool decodes(std::string_view bytes)
 {
     return cp932::toUtf8(bytes).find("\xEF\xBF\xBD") == std::string::npos;
@@ -56,18 +54,20 @@ std::string shown(std::string_view bytes)
     return text;
 }
 
-std::string codeProblem(std::string_view code)
+// A stroke code is pairs of a horizontal digit 0-2 and a vertical digit 1-2.
+void checkCode(std::string_view code, std::vector<std::string> &problems)
 {
     if (code.size() % 2 != 0)
-        return "stroke code has an odd number of digits (" + std::to_string(code.size()) + ")";
-    for (std::size_t at = 0; at < code.size(); at += 2) {
+        problems.push_back("stroke code has an odd number of digits (" + std::to_string(code.size()) + ")");
+    for (std::size_t at = 0; at + 1 < code.size(); at += 2) {
         const char horizontal = code[at];
         const char vertical = code[at + 1];
-        if (horizontal < '0' || horizontal > '2' || (vertical != '1' && vertical != '2'))
-            return "stroke code pair " + std::to_string(at / 2 + 1) + " \"" + shown(code.substr(at, 2))
-                   + "\" is not a stroke (first digit 0-2, second 1-2)";
+        if (horizontal < '0' || horizontal > '2' || (vertical != '1' && vertical != '2')) {
+            problems.push_back("stroke code pair " + std::to_string(at / 2 + 1) + " \"" + shown(code.substr(at, 2))
+                               + "\" is not a stroke (first digit 0-2, second 1-2)");
+            return;
+        }
     }
-    return {};
 }
 
 // An entry line as the drill splits it, with whether each separator is there.
@@ -101,9 +101,30 @@ void checkFields(const SplitLine &split, ListKind kind, std::vector<std::string>
     if (parts.third.empty())
         problems.emplace_back(kind == ListKind::Compounds ? "empty stroke code" : "empty meaning");
     else if (kind == ListKind::Compounds)
-        if (std::string problem = codeProblem(parts.third); !problem.empty())
-            problems.push_back(std::move(problem));
+        checkCode(parts.third, problems);
 }
+
+// Remembers where each line and each headword with its reading first stood.
+class Duplicates {
+public:
+    void check(std::string_view line, const SplitLine &split, std::size_t number, std::vector<std::string> &problems)
+    {
+        if (const auto [first, fresh] = firstOfLine_.try_emplace(line, number); !fresh) {
+            problems.push_back("same line as line " + std::to_string(first->second));
+            return;
+        }
+        if (!split.hasEquals || !split.hasStar)
+            return;
+        // "headword=reading" as it stands at the start of the line.
+        const std::string_view key = line.substr(0, split.parts.headword.size() + 1 + split.parts.reading.size());
+        if (const auto [first, fresh] = firstOfHeadwordAndReading_.try_emplace(key, number); !fresh)
+            problems.push_back("same headword and reading as line " + std::to_string(first->second));
+    }
+
+private:
+    std::unordered_map<std::string_view, std::size_t> firstOfLine_;
+    std::unordered_map<std::string_view, std::size_t> firstOfHeadwordAndReading_;
+};
 
 // What ends the line at offset `end` of the text, when it is not CR LF.
 std::string lineEndProblem(std::string_view bytes, std::size_t end)
@@ -123,8 +144,7 @@ std::vector<Finding> checkList(std::string_view bytes, ListKind kind)
 {
     const std::vector<std::string_view> lines = lineViews(bytes);
     const std::size_t nul = bytes.find('\0');
-    std::unordered_map<std::string_view, std::size_t> firstOfLine;
-    std::unordered_map<std::string_view, std::size_t> firstOfHeadwordAndReading;
+    Duplicates duplicates;
     std::vector<Finding> findings;
     bool nulEndsALine = false;
 
@@ -141,16 +161,7 @@ std::vector<Finding> checkList(std::string_view bytes, ListKind kind)
         } else {
             const SplitLine split = splitAsTheDrill(line);
             checkFields(split, kind, problems);
-            const auto [first, fresh] = firstOfLine.try_emplace(line, number);
-            if (!fresh) {
-                problems.push_back("same line as line " + std::to_string(first->second));
-            } else if (split.hasEquals && split.hasStar) {
-                // "headword=reading" as it stands at the start of the line.
-                const std::string_view key = line.substr(0, split.parts.headword.size() + 1 + split.parts.reading.size());
-                const auto [pair, freshPair] = firstOfHeadwordAndReading.try_emplace(key, number);
-                if (!freshPair)
-                    problems.push_back("same headword and reading as line " + std::to_string(pair->second));
-            }
+            duplicates.check(line, split, number, problems);
         }
         const auto end = static_cast<std::size_t>(line.data() - bytes.data()) + line.size();
         if (end == nul)

@@ -53,6 +53,17 @@ std::string readFile(std::string_view path)
     return bytes.toStdString();
 }
 
+// The stroke data the shipped compound list was made from.
+dictgen::StrokeTable loadStrokes()
+{
+    const std::string json = readFile(FUDEMARU_KANJIDRAW_DATA);
+    try {
+        return dictgen::parseStrokeData(QByteArray::fromStdString(json));
+    } catch (const std::runtime_error &error) {
+        throw std::runtime_error(FUDEMARU_KANJIDRAW_DATA ": " + std::string(error.what()));
+    }
+}
+
 bool written(std::ostream &out, std::ostream &err)
 {
     out.flush();
@@ -131,10 +142,7 @@ int import(Args args, std::ostream &out, std::ostream &err)
     ImportResult result;
     try {
         const std::string table = readFile(file);
-        dictgen::StrokeTable strokes;
-        if (kind == ListKind::Compounds)
-            strokes = dictgen::parseStrokeData(QByteArray::fromStdString(readFile(FUDEMARU_KANJIDRAW_DATA)));
-        result = importList(table, kind, strokes);
+        result = importList(table, kind, kind == ListKind::Compounds ? loadStrokes() : dictgen::StrokeTable());
     } catch (const std::runtime_error &error) {
         err << "fudemaru-dict: " << error.what() << '\n';
         return misused;
