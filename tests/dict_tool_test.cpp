@@ -1,10 +1,8 @@
 #include "platform/cp932.h"
+#include "tests/support/dict_tool_run.h"
 #include "tests/support/temp_dir.h"
-#include "tools/fudemaru-dict/dict_tool.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 using namespace fudemaru;
 
@@ -22,6 +20,8 @@ struct ToolCase {
     std::string err; // the start of what is written there
 };
 
+void PrintTo(const ToolCase &row, std::ostream *out) { *out << row.name; }
+
 class DictTool : public testing::TestWithParam<ToolCase> {};
 
 TEST_P(DictTool, AnswersThroughTheProgramsReader)
@@ -30,18 +30,15 @@ TEST_P(DictTool, AnswersThroughTheProgramsReader)
     test::TempDir dir;
     dir.write("単語.txt", words);
     const std::string file = dir.path().string() + "/単語.txt";
-    std::vector<std::string> args{"fudemaru-dict"};
+    std::vector<std::string> args;
     for (const std::string &arg : row.args)
         args.push_back(arg == "FILE" ? file : arg == "MISSING" ? dir.path().string() + "/無い.txt" : arg);
-    std::vector<const char *> argv;
-    for (const std::string &arg : args)
-        argv.push_back(arg.c_str());
 
-    std::ostringstream out, err;
-    EXPECT_EQ(runDictTool(argv, out, err), row.status);
-    EXPECT_EQ(out.str(), row.out);
-    EXPECT_EQ(err.str().substr(0, row.err.size()), row.err);
-    EXPECT_EQ(err.str().empty(), row.err.empty());
+    const test::ToolRun run = test::runTool(args);
+    EXPECT_EQ(run.status, row.status);
+    EXPECT_EQ(run.out, row.out);
+    EXPECT_EQ(run.err.substr(0, row.err.size()), row.err);
+    EXPECT_EQ(run.err.empty(), row.err.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -27,6 +27,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LineCase{"crlf", "a\r\nb\r\n", {"a", "b"}},
                     LineCase{"lf", "a\nb\n", {"a", "b"}},
                     LineCase{"cr", "a\rb\r", {"a", "b"}},
+                    // Held outside the string object, so a read past its end is caught.
+                    LineCase{"cr_at_the_end_of_a_long_text", "a line too long for the string itself\r",
+                             {"a line too long for the string itself"}},
                     LineCase{"no_final_line_end", "a\r\nb", {"a", "b"}},
                     LineCase{"nul_in_the_middle", std::string("a\r\nb\0c\r\nd", 9), {"a", "b"}},
                     LineCase{"empty_middle_line", "a\r\n\r\nb\r\n", {"a", "", "b"}},

@@ -3,9 +3,16 @@
 #include "data/dictionary.h"
 #include "platform/cp932.h"
 #include "platform/library_error.h"
+#include "platform/text_file.h"
+#include "tools/fudemaru-dict/dict_check.h"
+#include "tools/fudemaru-dict/dict_import.h"
+
+#include <QFile>
+#include <QString>
 
 #include <charconv>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,13 +20,17 @@ namespace fudemaru {
 
 namespace {
 
+using Args = std::span<const char *const>;
+
 constexpr int failed = 1;
 constexpr int misused = 2;
 
 int usage(std::ostream &err)
 {
     err << "usage: fudemaru-dict count FILE\n"
-           "       fudemaru-dict line N FILE\n";
+           "       fudemaru-dict line N FILE\n"
+           "       fudemaru-dict check [--compounds|--idioms] FILE\n"
+           "       fudemaru-dict import compounds|idioms FILE.tsv\n";
     return misused;
 }
 
@@ -30,14 +41,42 @@ bool parseIndex(std::string_view text, std::int64_t &index)
     return !text.empty() && error == std::errc() && stop == end;
 }
 
-} // namespace
-
-int runDictTool(std::span<const char *const> args, std::ostream &out, std::ostream &err)
+// Reads a file named in UTF-8 whole; throws std::runtime_error saying why it cannot.
+std::string readFile(std::string_view path)
 {
-    const std::string_view command = args.size() > 1 ? args[1] : "";
+    QFile file(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(std::string(path) + ": " + file.errorString().toStdString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw std::runtime_error(std::string(path) + ": " + file.errorString().toStdString());
+    return bytes.toStdString();
+}
+
+// The stroke data the shipped compound list was made from.
+dictgen::StrokeTable loadStrokes()
+{
+    const std::string json = readFile(FUDEMARU_KANJIDRAW_DATA);
+    try {
+        return dictgen::parseStrokeData(QByteArray::fromStdString(json));
+    } catch (const std::runtime_error &error) {
+        throw std::runtime_error(FUDEMARU_KANJIDRAW_DATA ": " + std::string(error.what()));
+    }
+}
+
+bool written(std::ostream &out, std::ostream &err)
+{
+    out.flush();
+    if (!out)
+        err << "fudemaru-dict: cannot write the output\n";
+    return static_cast<bool>(out);
+}
+
+int lookUp(std::string_view command, Args args, std::ostream &out, std::ostream &err)
+{
     std::int64_t index = 0;
-    if (!(command == "count" && args.size() == 3)
-        && !(command == "line" && args.size() == 4 && parseIndex(args[2], index)))
+    if (!(command == "count" && args.size() == 1)
+        && !(command == "line" && args.size() == 2 && parseIndex(args[0], index)))
         return usage(err);
 
     const std::string_view file = args.back();
@@ -56,11 +95,88 @@ int runDictTool(std::span<const char *const> args, std::ostream &out, std::ostre
         err << "fudemaru-dict: " << file << ": the name has no Shift-JIS form\n";
         return failed;
     }
-    if (!out) {
-        err << "fudemaru-dict: cannot write the output\n";
+    return written(out, err) ? 0 : failed;
+}
+
+int check(Args args, std::ostream &out, std::ostream &err)
+{
+    if (args.empty() || args.size() > 2)
+        return usage(err);
+    const std::string_view file = args.back();
+    std::optional<ListKind> kind = listKindOfFile(file);
+    if (args.size() == 2) {
+        const std::string_view option = args[0];
+        if (option != "--compounds" && option != "--idioms")
+            return usage(err);
+        kind = option == "--compounds" ? ListKind::Compounds : ListKind::Idioms;
+    }
+    if (!kind) {
+        err << "fudemaru-dict: " << file
+            << ": say --compounds or --idioms (only jyukugo.txt and yoji.txt tell by their name)\n";
+        return misused;
+    }
+
+    std::string bytes;
+    try {
+        // The drill's own reader, which takes the path in Shift-JIS.
+        const std::string path = cp932::fromUtf8(file);
+        if (!readWholeFile(path, bytes)) {
+            err << "fudemaru-dict: " << cp932::toUtf8(FileOpenError(path).what()) << '\n';
+            return misused;
+        }
+    } catch (const cp932::EncodeError &) {
+        err << "fudemaru-dict: " << file << ": the name has no Shift-JIS form\n";
+        return misused;
+    }
+
+    const int status = reportCheck(file, bytes, *kind, out);
+    return written(out, err) ? status : misused;
+}
+
+int import(Args args, std::ostream &out, std::ostream &err)
+{
+    if (args.size() != 2 || (std::string_view(args[0]) != "compounds" && std::string_view(args[0]) != "idioms"))
+        return usage(err);
+    const ListKind kind = std::string_view(args[0]) == "compounds" ? ListKind::Compounds : ListKind::Idioms;
+    const std::string_view file = args[1];
+
+    ImportResult result;
+    try {
+        const std::string table = readFile(file);
+        result = importList(table, kind, kind == ListKind::Compounds ? loadStrokes() : dictgen::StrokeTable());
+    } catch (const std::runtime_error &error) {
+        err << "fudemaru-dict: " << error.what() << '\n';
+        return misused;
+    }
+
+    for (const Refusal &refusal : result.refusals) {
+        err << "fudemaru-dict: " << file << ':' << refusal.line << ": ";
+        if (!refusal.field.empty())
+            err << refusal.field << ": ";
+        err << refusal.reason << '\n';
+    }
+    if (!result.refusals.empty()) {
+        err << "fudemaru-dict: nothing written: " << result.refusals.size()
+            << (result.refusals.size() == 1 ? " refusal" : " refusals") << '\n';
         return failed;
     }
-    return 0;
+    out << result.entries;
+    return written(out, err) ? 0 : misused;
+}
+
+} // namespace
+
+int runDictTool(Args args, std::ostream &out, std::ostream &err)
+{
+    const std::string_view command = args.size() > 1 ? args[1] : "";
+    const Args rest = args.size() > 2 ? args.subspan(2) : Args();
+    if (command == "count" || command == "line")
+        return lookUp(command, rest, out, err);
+    if (command == "check")
+        return check(rest, out, err);
+    if (command == "import")
+        return import(rest, out, err);
+    return usage(err);
 }
 
 } // namespace fudemaru

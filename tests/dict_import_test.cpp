@@ -1,0 +1,171 @@
+#include "data/dictionary.h"
+#include "platform/cp932.h"
+#include "quiz/entry.h"
+#include "tests/support/dict_tool_run.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+using namespace fudemaru;
+
+namespace {
+
+std::string sjis(const char *utf8) { return cp932::fromUtf8(utf8); }
+
+struct RefusalCase {
+    const char *name;
+    const char *kind;
+    std::string table;                 // UTF-8, with a good line before the bad one
+    std::vector<std::string> refusals; // "LINE: field: reason", in order
+};
+
+void PrintTo(const RefusalCase &row, std::ostream *out) { *out << row.name; }
+
+class DictImportRefusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(DictImportRefusal, NamesLineAndFieldAndWritesNothing)
+{
+    const RefusalCase &row = GetParam();
+    test::TempDir dir;
+    const std::string file = dir.write("words.tsv", row.table).string();
+
+    const test::ToolRun run = test::runTool({"import", row.kind, file});
+    std::string expected;
+    for (const std::string &refusal : row.refusals)
+        expected += "fudemaru-dict: " + file + ":" + refusal + "\n";
+    expected += "fudemaru-dict: nothing written: " + std::to_string(row.refusals.size())
+                + (row.refusals.size() == 1 ? " refusal\n" : " refusals\n");
+    EXPECT_EQ(run.err, expected);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, DictImportRefusal,
+    testing::Values(
+        RefusalCase{"equals_in_headword", "compounds", "一\tいち\n土=産\tみやげ\n",
+                    {"2: headword: \"=\" would end the headword there in the drill's split"}},
+        RefusalCase{"star_in_reading", "idioms", "一石二鳥\tいっせきにちょう\t得\n一石二鳥\tいっせき*にちょう\t得\n",
+                    {"2: reading: \"*\" would end the reading there in the drill's split"}},
+        RefusalCase{"emoji_in_reading", "compounds", "一\tいち\n土産\tみやげ😀\n",
+                    {"2: reading: \"😀\" (U+1F600) has no Shift-JIS form"}},
+        RefusalCase{"emoji_in_meaning", "idioms", "一石二鳥\tいっせきにちょう\t得😀\n",
+                    {"1: meaning: \"😀\" (U+1F600) has no Shift-JIS form"}},
+        // 髙 has a Shift-JIS form but no stroke data.
+        RefusalCase{"unknown_kanji", "compounds", "一\tいち\n髙橋\tたかはし\n",
+                    {"2: headword: \"髙\" (U+9AD9) has no stroke data"}},
+        RefusalCase{"every_unknown_character_once", "compounds", "お茶々\tおちゃちゃ\n",
+                    {"1: headword: \"お\" (U+304A) has no stroke data", "1: headword: \"々\" (U+3005) has no stroke data"}},
+        RefusalCase{"every_bad_field_of_a_line", "compounds", "土=産\tみ*やげ\n",
+                    {"1: headword: \"=\" would end the headword there in the drill's split",
+                     "1: reading: \"*\" would end the reading there in the drill's split"}},
+        RefusalCase{"every_bad_line", "compounds", "一\tいち\n土=産\tみやげ\n二\tに\n学校\t\n",
+                    {"2: headword: \"=\" would end the headword there in the drill's split", "4: reading: empty"}},
+        RefusalCase{"compound_with_a_meaning", "compounds", "土産\tみやげ\tおみやげ\n",
+                    {"1: expected headword TAB reading, found 3 fields"}},
+        RefusalCase{"idiom_without_a_meaning", "idioms", "一石二鳥\tいっせきにちょう\n",
+                    {"1: expected idiom TAB reading TAB meaning, found 2 fields"}},
+        RefusalCase{"no_tab", "compounds", "土産 みやげ\n", {"1: expected headword TAB reading, found 1 field"}},
+        RefusalCase{"not_utf8", "compounds", "一\tいち\n" + sjis("土産") + "\tみやげ\n", {"2: headword: not UTF-8 text"}},
+        RefusalCase{"cr_inside_a_field", "idioms", "一石二鳥\tいっせきにちょう\t一つ\rで二つ\r\n",
+                    {"1: meaning: a CR, which would start a new line in the list"}},
+        RefusalCase{"nul_inside_a_field", "idioms", "一石二鳥\tいっせきにちょう\t得" + std::string(1, '\0') + "る\n",
+                    {"1: meaning: a NUL byte, where the drill would stop reading the list"}}),
+    [](const testing::TestParamInfo<RefusalCase> &info) { return info.param.name; });
+
+struct Entry {
+    std::string headword;
+    std::string reading;
+    std::string third;
+};
+
+// Imports a table, checks the result as the program folder's file and reads it back
+// through the drill's reader and split.
+std::vector<Entry> roundTrip(const char *kind, const std::string &table, const char *listName)
+{
+    test::TempDir dir;
+    const test::ToolRun imported = test::runTool({"import", kind, dir.write("words.tsv", table).string()});
+    EXPECT_EQ(imported.status, 0);
+    EXPECT_EQ(imported.err, "");
+
+    const std::string list = dir.write(listName, imported.out).string();
+    const test::ToolRun checked = test::runTool({"check", list});
+    EXPECT_EQ(checked.status, 0) << checked.out;
+
+    std::vector<Entry> entries;
+    const std::int32_t count = countEntries(list);
+    for (std::int32_t i = 0; i < count; ++i) {
+        const EntryParts parts = splitEntry(entryLine(list, i));
+        entries.push_back({std::string(parts.headword), std::string(parts.reading), std::string(parts.third)});
+    }
+    return entries;
+}
+
+void expectEntries(const std::vector<Entry> &entries, const std::vector<Entry> &expected)
+{
+    ASSERT_EQ(entries.size(), expected.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].headword, expected[i].headword) << "entry " << i;
+        EXPECT_EQ(entries[i].reading, expected[i].reading) << "entry " << i;
+        EXPECT_EQ(entries[i].third, expected[i].third) << "entry " << i;
+    }
+}
+
+TEST(DictImport, CompoundsComeBackWithTheirStrokeCodes)
+{
+    // Codes checked by eye against the stroke rules (as in the generator's tests).
+    const auto entries = roundTrip("compounds", "# my words\n一\tいち\r\n\n上\tうえ\n人\tひと \n", "jyukugo.txt");
+    expectEntries(entries, {{sjis("一"), sjis("いち"), "11"},
+                            {sjis("上"), sjis("うえ"), "021111"},
+                            {sjis("人"), sjis("ひと "), "2212"}});
+}
+
+TEST(DictImport, IdiomsKeepSeparatorsInTheMeaning)
+{
+    const auto entries = roundTrip("idioms",
+                                   "一石二鳥\tいっせきにちょう\t一つ=二つ*得る\n"
+                                   "十人十色\tじゅうにんといろ\t人それぞれ～①",
+                                   "yoji.txt");
+    expectEntries(entries, {{sjis("一石二鳥"), sjis("いっせきにちょう"), sjis("一つ=二つ*得る")},
+                            {sjis("十人十色"), sjis("じゅうにんといろ"), sjis("人それぞれ～①")}});
+}
+
+TEST(DictImport, WritesCrLfShiftJis)
+{
+    test::TempDir dir;
+    const test::ToolRun run = test::runTool({"import", "compounds", dir.write("words.tsv", "一\tいち\n").string()});
+    EXPECT_EQ(run.out, sjis("一=いち*11\r\n"));
+}
+
+struct ImportUsageCase {
+    const char *name;
+    std::vector<std::string> args; // "TSV" stands for a good table
+    std::string err;               // the start of what is written there
+};
+
+class DictImportUsage : public testing::TestWithParam<ImportUsageCase> {};
+
+TEST_P(DictImportUsage, RefusesWithStatus2)
+{
+    const ImportUsageCase &row = GetParam();
+    test::TempDir dir;
+    const std::string tsv = dir.write("words.tsv", "一\tいち\n").string();
+    std::vector<std::string> args;
+    for (const std::string &arg : row.args)
+        args.push_back(arg == "TSV" ? tsv : arg == "MISSING" ? dir.dir() + "none.tsv" : arg);
+
+    const test::ToolRun run = test::runTool(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.substr(0, row.err.size()), row.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, DictImportUsage,
+    testing::Values(ImportUsageCase{"unknown_kind", {"import", "kanji", "TSV"}, "usage: "},
+                    ImportUsageCase{"no_kind", {"import", "TSV"}, "usage: "},
+                    ImportUsageCase{"no_table", {"import", "idioms"}, "usage: "},
+                    ImportUsageCase{"missing_table", {"import", "idioms", "MISSING"}, "fudemaru-dict: /"}),
+    [](const testing::TestParamInfo<ImportUsageCase> &info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,125 @@
+#include "tools/fudemaru-dict/dict_import.h"
+
+#include "platform/cp932.h"
+
+#include <QString>
+#include <QUtf8StringView>
+
+#include <cstdio>
+#include <optional>
+
+namespace fudemaru {
+
+namespace {
+
+std::vector<std::string_view> splitTabs(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    while (true) {
+        const std::size_t tab = line.find('\t');
+        fields.push_back(line.substr(0, tab));
+        if (tab == std::string_view::npos)
+            return fields;
+        line.remove_prefix(tab + 1);
+    }
+}
+
+// A character for a message: itself in quotes and its code point.
+std::string describe(char32_t character)
+{
+    char codePoint[16];
+    std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(character));
+    return "\"" + QString::fromUcs4(&character, 1).toStdString() + "\" (" + codePoint + ")";
+}
+
+class LineImport {
+public:
+    LineImport(std::size_t line, std::vector<Refusal> &refusals) : line_(line), refusals_(refusals) {}
+
+    void refuse(const char *field, std::string reason) { refusals_.push_back({line_, field, std::move(reason)}); }
+
+    // The field in Shift-JIS, or nothing when it is refused. `separator` is the byte that
+    // would end this field early in the drill's split (0 for none).
+    std::optional<std::string> field(const char *name, std::string_view text, char separator)
+    {
+        const std::size_t before = refusals_.size();
+        if (text.empty())
+            refuse(name, "empty");
+        else if (!QUtf8StringView(text).isValidUtf8())
+            refuse(name, "not UTF-8 text");
+        if (refusals_.size() != before)
+            return std::nullopt;
+
+        if (text.find('\r') != std::string_view::npos)
+            refuse(name, "a CR, which would start a new line in the list");
+        if (text.find('\0') != std::string_view::npos)
+            refuse(name, "a NUL byte, where the drill would stop reading the list");
+        if (separator != 0 && text.find(separator) != std::string_view::npos)
+            refuse(name, std::string("\"") + separator + "\" would end the " + name + " there in the drill's split");
+        try {
+            std::string bytes = cp932::fromUtf8(text);
+            if (refusals_.size() == before)
+                return bytes;
+        } catch (const cp932::EncodeError &error) {
+            refuse(name, describe(error.character()) + " has no Shift-JIS form");
+        }
+        return std::nullopt;
+    }
+
+    // The stroke code of a headword, or nothing when a character has no stroke data.
+    std::optional<std::string> strokeCode(std::string_view headword, const dictgen::StrokeTable &strokes)
+    {
+        const std::u32string characters = dictgen::toCodePoints(headword);
+        bool complete = true;
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            if (!strokes.contains(characters[i]) && characters.find(characters[i]) == i) {
+                refuse("headword", describe(characters[i]) + " has no stroke data");
+                complete = false;
+            }
+        }
+        return complete ? dictgen::strokeCode(characters, strokes) : std::nullopt;
+    }
+
+private:
+    std::size_t line_;
+    std::vector<Refusal> &refusals_;
+};
+
+} // namespace
+
+ImportResult importList(std::string_view utf8, ListKind kind, const dictgen::StrokeTable &strokes)
+{
+    const bool compounds = kind == ListKind::Compounds;
+    const std::size_t fieldCount = compounds ? 2 : 3;
+    ImportResult result;
+    std::size_t number = 0;
+    while (!utf8.empty()) {
+        const std::size_t lf = utf8.find('\n');
+        std::string_view line = utf8.substr(0, lf);
+        utf8.remove_prefix(lf == std::string_view::npos ? utf8.size() : lf + 1);
+        ++number;
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.empty() || line.starts_with('#'))
+            continue;
+
+        LineImport import(number, result.refusals);
+        const std::vector<std::string_view> fields = splitTabs(line);
+        if (fields.size() != fieldCount) {
+            import.refuse("", std::string(compounds ? "expected headword TAB reading" : "expected idiom TAB reading TAB meaning")
+                                  + ", found " + std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields"));
+            continue;
+        }
+        const auto headword = import.field("headword", fields[0], '=');
+        const auto reading = import.field("reading", fields[1], '*');
+        const auto third = compounds ? (headword ? import.strokeCode(fields[0], strokes) : std::nullopt)
+                                     : import.field("meaning", fields[2], 0);
+        if (headword && reading && third)
+            result.entries += *headword + '=' + *reading + '*' + *third + "\r\n";
+    }
+    if (!result.refusals.empty())
+        result.entries.clear();
+    return result;
+}
+
+} // namespace fudemaru
