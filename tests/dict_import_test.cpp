@@ -95,7 +95,8 @@ std::vector<Entry> roundTrip(const char *kind, const std::string &table, const c
     std::vector<Entry> entries;
     const std::int32_t count = countEntries(list);
     for (std::int32_t i = 0; i < count; ++i) {
-        const EntryParts parts = splitEntry(entryLine(list, i));
+        const std::string line = entryLine(list, i);
+        const EntryParts parts = splitEntry(line);
         entries.push_back({std::string(parts.headword), std::string(parts.reading), std::string(parts.third)});
     }
     return entries;
