@@ -47,6 +47,20 @@ void setCommandEnabled(QPushButton *button, QAction *mainItem, QAction *popupIte
     popupItem->setEnabled(enabled);
 }
 
+// The folder as Shift-JIS bytes, when it has a form that names this very folder again:
+// a character Shift-JIS lacks (an emoji) has none, and one that it folds onto another
+// (the yen sign onto the backslash) would name some other folder.
+std::optional<std::string> exactCp932(const QString &folder)
+{
+    try {
+        std::string bytes = toCp932(folder);
+        if (fromCp932(bytes) == folder)
+            return bytes;
+    } catch (const cp932::EncodeError &) {
+    }
+    return std::nullopt;
+}
+
 template <typename Sender, typename Signal>
 void bind(Sender *sender, Signal signal, TfrmMain *window, void (TfrmMain::*handler)())
 {
@@ -122,24 +136,6 @@ void TfrmMain::FormCreate()
 {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 }
-
-namespace {
-
-// The folder as Shift-JIS bytes, when it has a form that names this very folder again:
-// a character Shift-JIS lacks (an emoji) has none, and one that it folds onto another
-// (the yen sign onto the backslash) would name some other folder.
-std::optional<std::string> exactCp932(const QString &folder)
-{
-    try {
-        std::string bytes = toCp932(folder);
-        if (fromCp932(bytes) == folder)
-            return bytes;
-    } catch (const cp932::EncodeError &) {
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 void TfrmMain::FormShow()
 {
