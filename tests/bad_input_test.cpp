@@ -7,6 +7,7 @@
 #include "dialogs/TfrmAnswer.h"
 #include "dialogs/TfrmErrorList.h"
 #include "dialogs/TfrmResult.h"
+#include "dialogs/TfrmSetup.h"
 #include "handwriting/drawing_pad.h"
 #include "platform/cp932.h"
 #include "platform/radio_group.h"
@@ -359,6 +360,20 @@ const Case cases[] = {
          EXPECT_EQ(learner.state().showResult, 1); // the keys after it are read as usual
      },
      {},
+     {}},
+    {"ASetupIniThatIsADeviceGivesTheDefaultsAndCannotBeWritten", "",
+     [](const fs::path &dir) {
+         writeWordLists(dir);
+         fs::create_symlink("/dev/zero", dir / "Setup.ini");
+     },
+     [](Learner &learner) {
+         EXPECT_EQ(learner.state().seikaiOn, 1);
+         EXPECT_EQ(learner.state().showResult, 1);
+         learner.actor.queue([](QWidget *) { QTest::mouseClick(frmSetup->cmdOk, Qt::LeftButton); });
+         frmMain->cmdSetup->trigger();
+         aDrillStillRuns(learner);
+     },
+     {"Unable to write to {dir}Setup.ini", correct},
      {}},
     {"AHundredThousandLineAcceptedAnswersFileIsSearchedInItsFirst32000Lines", "",
      [](const fs::path &dir) {
