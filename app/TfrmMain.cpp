@@ -34,6 +34,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 namespace fudemaru {
 
@@ -44,6 +45,20 @@ void setCommandEnabled(QPushButton *button, QAction *mainItem, QAction *popupIte
     button->setEnabled(enabled);
     mainItem->setEnabled(enabled);
     popupItem->setEnabled(enabled);
+}
+
+// The folder as Shift-JIS bytes, when it has a form that names this very folder again:
+// a character Shift-JIS lacks (an emoji) has none, and one that it folds onto another
+// (the yen sign onto the backslash) would name some other folder.
+std::optional<std::string> exactCp932(const QString &folder)
+{
+    try {
+        std::string bytes = toCp932(folder);
+        if (fromCp932(bytes) == folder)
+            return bytes;
+    } catch (const cp932::EncodeError &) {
+    }
+    return std::nullopt;
 }
 
 template <typename Sender, typename Signal>
@@ -127,7 +142,18 @@ void TfrmMain::FormShow()
     QString dir = programDir_;
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
-    state.appDir = toCp932(dir);
+    // Every file of the program lies in its folder and every path is kept in Shift-JIS:
+    // without a faithful form of the folder nothing could be read or written, so the
+    // program says why and ends.
+    const std::optional<std::string> appDir = exactCp932(dir);
+    if (!appDir) {
+        fudemaru::showErrorMessage(QStringLiteral("Fudemaruのフォルダの名前に、Shift-JISで表せない文字があります。\n%1\n"
+                                                  "英数字と日本語だけの名前のフォルダに移してから起動してください。")
+                                       .arg(dir));
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    state.appDir = *appDir;
     imgKaitou->preparePen();
     loadSettings(settingsFile(state), state);
     state.setStartValues();

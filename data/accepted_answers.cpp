@@ -1,10 +1,13 @@
 #include "data/accepted_answers.h"
 
+#include "data/dictionary.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
 
 #include <cstdio>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace fudemaru {
 
@@ -53,7 +56,10 @@ void dspline(DrillState &state, std::string_view line, std::string_view question
 void lookupAcceptedAnswers(DrillState &state)
 {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(nativePath(acceptedAnswersPath(state)).c_str(), "rb"));
-    if (!file)
+    // Only a regular file is read: a device or a pipe in its place (/dev/zero, say) has
+    // no end and would be read for ever.
+    struct stat info;
+    if (!file || ::fstat(::fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode))
         return;
     const std::string questionText = state.questionText;
     std::string line;
@@ -63,7 +69,9 @@ void lookupAcceptedAnswers(DrillState &state)
 
 bool appendAcceptedAnswer(const DrillState &state)
 {
-    return appendLine(acceptedAnswersPath(state), state.questionText + "=" + state.drawnCode);
+    // Written as a line of its own, also after a last line left without its line end (a
+    // file edited by hand): joined to that line it would spoil both codes.
+    return appendEntry(acceptedAnswersPath(state), state.questionText + "=" + state.drawnCode);
 }
 
 std::string acceptedAnswerAppendFailedMessage()

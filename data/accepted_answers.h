@@ -21,7 +21,8 @@ void dspline(DrillState &state, std::string_view line, std::string_view question
 // be read accepts nothing and reports nothing.
 void lookupAcceptedAnswers(DrillState &state);
 
-// Appends questionText "=" drawnCode and CR LF; false when the file cannot be written.
+// Appends questionText "=" drawnCode and CR LF as a line of its own; false when the file
+// cannot be written.
 bool appendAcceptedAnswer(const DrillState &state);
 
 // The message shown when the append fails (Shift-JIS bytes).

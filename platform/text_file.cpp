@@ -211,9 +211,11 @@ bool readLines(std::string_view cp932Path, LineSplitter &splitter)
 
 bool readWholeFile(std::string_view cp932Path, std::string &bytes)
 {
-    const Descriptor file{::open(nativePath(cp932Path).c_str(), O_RDONLY | O_CLOEXEC)};
+    // Only a regular file is read: a device (/dev/zero) has no end, and a pipe is not
+    // even waited for.
+    const Descriptor file{::open(nativePath(cp932Path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     struct stat info;
-    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || S_ISDIR(info.st_mode))
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     // One read into a buffer of the file's size. A file that has grown since, or whose
     // size the file system does not report, is read on to its end.

@@ -54,7 +54,8 @@ bool readLines(std::string_view cp932Path, LineSplitter &splitter);
 // read raises FileOpenError with the path as given.
 std::vector<std::string> loadLines(std::string_view cp932Path);
 
-// Reads a whole file as bytes; false when it cannot be opened or read.
+// Reads a whole file as bytes; false when it cannot be opened or read, or is no regular
+// file.
 bool readWholeFile(std::string_view cp932Path, std::string &bytes);
 
 // Appends the line and CR LF to the file, creating the file (not its folder). False when
