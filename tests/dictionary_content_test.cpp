@@ -9,15 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -192,7 +190,7 @@ TEST(JyukugoTest, HasAtLeast1500Compounds)
 TEST(JyukugoTest, CompoundsAreTwoToFourJoyoKanji)
 {
     ASSERT_EQ(joyoKanji().size(), 2136u);
-    EXPECT_EQ(std::count_if(joyoKanji().begin(), joyoKanji().end(), [](const auto &k) { return k.second <= 6; }),
+    EXPECT_EQ(std::count_if(joyoKanji().begin(), joyoKanji().end(), [](const auto &k) { return dictgen::isPrimaryGrade(k.second); }),
               1026);
     for (const Line &line : compounds()) {
         EXPECT_GE(line.headword.size(), 2u) << line.text;
