@@ -24,6 +24,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,7 +63,17 @@ struct Figures {
     long tries = 0;
     long exact = 0;
     long tolerant = 0;
+
+    void count(bool exactRight, bool tolerantRight)
+    {
+        ++tries;
+        exact += exactRight;
+        tolerant += tolerantRight;
+    }
 };
+
+// Compounds of this many strokes or more, whose exact first-try match is the poorest.
+constexpr std::size_t manyStrokes = 25;
 
 double percent(long part, long whole)
 {
@@ -88,20 +99,22 @@ public:
         return false;
     }
 
-    Figures firstTry(const DrawingModel &model, JudgeMargins margins) const
+    // All compounds, and those of manyStrokes strokes or more.
+    std::pair<Figures, Figures> firstTry(const DrawingModel &model, JudgeMargins margins) const
     {
         std::mt19937 random(20261216);
-        Figures f;
+        Figures all, many;
         for (std::size_t i = 0; i < compounds_.size(); ++i) {
             for (int t = 0; t < trials_; ++t) {
-                const auto strokes = simulateDrawing(compounds_[i].kanji, *table_, model, random);
-                const PadReading drawing = readOnPad(strokes);
-                ++f.tries;
-                f.exact += right(i, drawing, StrokeJudge::Exact, margins);
-                f.tolerant += right(i, drawing, StrokeJudge::Tolerant, margins);
+                const PadReading drawing = readOnPad(simulateDrawing(compounds_[i].kanji, *table_, model, random));
+                const bool exact = right(i, drawing, StrokeJudge::Exact, margins);
+                const bool tolerant = right(i, drawing, StrokeJudge::Tolerant, margins);
+                all.count(exact, tolerant);
+                if (compounds_[i].code.size() / 2 >= manyStrokes)
+                    many.count(exact, tolerant);
             }
         }
-        return f;
+        return {all, many};
     }
 
     Figures falseAccepts(const DrawingModel &model, JudgeMargins margins) const
@@ -119,9 +132,8 @@ public:
             for (int t = 0; t < trials_; ++t) {
                 const Compound &drawn = compounds_[others[pick(random)]];
                 const PadReading drawing = readOnPad(simulateDrawing(drawn.kanji, *table_, model, random));
-                ++f.tries;
-                f.exact += right(i, drawing, StrokeJudge::Exact, margins);
-                f.tolerant += right(i, drawing, StrokeJudge::Tolerant, margins);
+                f.count(right(i, drawing, StrokeJudge::Exact, margins),
+                        right(i, drawing, StrokeJudge::Tolerant, margins));
             }
         }
         return f;
@@ -140,11 +152,12 @@ private:
 void report(const Measure &measure, JudgeMargins margins)
 {
     for (const DrawingModel &m : models) {
-        const Figures first = measure.firstTry(m, margins);
+        const auto [first, many] = measure.firstTry(m, margins);
         const Figures wrong = measure.falseAccepts(m, margins);
-        std::printf("%-8s  first try: exact %5.1f%%  tolerant %5.1f%%   false accepts: exact %.3f%%  "
-                    "tolerant %.3f%% (%ld of %ld)\n",
-                    m.name, percent(first.exact, first.tries), percent(first.tolerant, first.tries),
+        std::printf("%-8s  first try: exact %5.1f%%  tolerant %5.1f%%  (%zu strokes or more: %4.1f%%, %4.1f%%)   "
+                    "false accepts: exact %.3f%%  tolerant %.3f%% (%ld of %ld)\n",
+                    m.name, percent(first.exact, first.tries), percent(first.tolerant, first.tries), manyStrokes,
+                    percent(many.exact, many.tries), percent(many.tolerant, many.tries),
                     percent(wrong.exact, wrong.tries), percent(wrong.tolerant, wrong.tries), wrong.tolerant,
                     wrong.tries);
     }
