@@ -26,9 +26,11 @@ struct JudgeMargins {
 // although they lean up to 8 degrees, cross the line by several pixels: up to 11 pixels
 // may still be "no movement". Short strokes of a kanji drawn a little small fall short of
 // it: 2 pixels in the stored direction may still be "moved". Chosen from the figures of
-// fudemaru-judge-stats (tools/judge-stats): the smallest margins that match at least 90%
-// of careful drawings and 50% of ordinary ones on the first try, while drawings of other
-// compounds with as many strokes are accepted in fewer than 1 in 5,000 tries.
+// fudemaru-judge-stats (tools/judge-stats): with a moved margin of 3, fewer than 90% of
+// careful drawings match on the first try whatever the still margin (up to 10); with 4,
+// a still margin of 6 matches 94% of careful and 60% of ordinary drawings, clear of both
+// aims (90% and 50%), and wider margins gain little on careful drawings. Drawings of
+// other compounds with as many strokes are then accepted in about 1 in 10,000 tries.
 inline constexpr JudgeMargins tolerantMargins{6, 4};
 
 // Whether one drawn movement may stand for the stored pair (two digits) under the
