@@ -6,9 +6,11 @@
 #include "platform/text_file.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
