@@ -15,6 +15,7 @@
 #include "platform/cp932.h"
 #include "platform/event_guard.h"
 #include "platform/help_viewer.h"
+#include "platform/library_error.h"
 #include "platform/message_boxes.h"
 #include "platform/qt_text.h"
 #include "platform/sound.h"
@@ -45,20 +46,6 @@ void setCommandEnabled(QPushButton *button, QAction *mainItem, QAction *popupIte
     button->setEnabled(enabled);
     mainItem->setEnabled(enabled);
     popupItem->setEnabled(enabled);
-}
-
-// The folder as Shift-JIS bytes, when it has a form that names this very folder again:
-// a character Shift-JIS lacks (an emoji) has none, and one that it folds onto another
-// (the yen sign onto the backslash) would name some other folder.
-std::optional<std::string> exactCp932(const QString &folder)
-{
-    try {
-        std::string bytes = toCp932(folder);
-        if (fromCp932(bytes) == folder)
-            return bytes;
-    } catch (const cp932::EncodeError &) {
-    }
-    return std::nullopt;
 }
 
 template <typename Sender, typename Signal>
@@ -144,7 +131,8 @@ void TfrmMain::FormShow()
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
     // Every file of the program lies in its folder and every path is kept in Shift-JIS:
-    // without a faithful form of the folder nothing could be read or written, so the
+    // without a faithful form of the folder (an emoji has none; the yen sign would become
+    // the backslash and name some other folder) nothing could be read or written, so the
     // program says why and ends.
     const std::optional<std::string> appDir = exactCp932(dir);
     if (!appDir) {
@@ -156,7 +144,11 @@ void TfrmMain::FormShow()
     }
     state.appDir = *appDir;
     imgKaitou->preparePen();
-    loadSettings(settingsFile(state), state);
+    const IniProfile settings = settingsFile(state);
+    settings.removeLeftovers();
+    if (settings.tooLarge())
+        fudemaru::showErrorMessage(fromCp932(FileTooLargeError(settings.path(), IniProfile::sizeLimit).what()));
+    loadSettings(settings, state);
     cmdTolerant->setChecked(state.tolerantJudge == 1);
     state.setStartValues();
 }
@@ -286,7 +278,7 @@ void TfrmMain::setQuestionBox(const std::string &text)
 {
     const QString question = fromCp932(text);
     txtQuestion->setText(question);
-    txtQuestion->setToolTip(question);
+    txtQuestion->setToolTip(plainHint(question));
 }
 
 void TfrmMain::setAnswerBox(const std::string &text)

@@ -67,6 +67,21 @@ std::optional<std::string> entryField(const QString &text, const QString &name, 
     return bytes;
 }
 
+// False, with a message, when a NUL byte ends the list's text early (a power cut can
+// leave a run of them): the drill stops reading there, so an entry added after it would
+// be confirmed and never asked.
+bool listReadsToItsEnd(const std::string &path)
+{
+    const std::optional<std::int64_t> lines = linesBeforeNul(path);
+    if (!lines)
+        return true;
+    showMessage(QStringLiteral("%1\nこの辞書ファイルは %2 行目より後が壊れています（NUL バイトがあります）。\n"
+                               "追加しても出題されないため、追加しませんでした。")
+                    .arg(fromCp932(path))
+                    .arg(*lines));
+    return false;
+}
+
 const QString kanjiName = QStringLiteral("漢字");
 const QString yomiName = QStringLiteral("読み");
 const QString meanName = QStringLiteral("意味");
@@ -172,7 +187,7 @@ void TfrmAdd::addCompound()
     if (!yomi)
         return;
     // A file that cannot be opened ends the command silently; everything stays.
-    if (!appendEntry(jyukugoPath, *kanji + "=" + *yomi + "*" + drawnCode))
+    if (!listReadsToItsEnd(jyukugoPath) || !appendEntry(jyukugoPath, *kanji + "=" + *yomi + "*" + drawnCode))
         return;
     const QString confirmation = txtKanji->text() + QLatin1Char('=') + txtYomi->text();
     txtKanji->clear();
@@ -204,7 +219,7 @@ void TfrmAdd::addIdiom()
     const std::optional<std::string> mean = entryField(txtMean->text(), meanName, '\0');
     if (!mean)
         return;
-    if (!appendEntry(yojiPath, *kanji + "=" + *yomi + "*" + *mean))
+    if (!listReadsToItsEnd(yojiPath) || !appendEntry(yojiPath, *kanji + "=" + *yomi + "*" + *mean))
         return;
     const QString confirmation = txt4kanji->text() + QLatin1Char('=') + txt4yomi->text();
     txt4kanji->clear();

@@ -6,7 +6,6 @@
 #include "data/settings.h"
 #include "dialogs/form_controls.h"
 #include "dialogs/path_box.h"
-#include "platform/cp932.h"
 #include "platform/event_guard.h"
 #include "platform/message_boxes.h"
 #include "platform/qt_text.h"
@@ -31,18 +30,17 @@ QCheckBox *checkBox(const QString &caption, QRect geometry, QWidget *parent)
 }
 
 // A chosen file's path as Setup.ini can hold it, or nothing, with a message, when it
-// cannot: a character with no Shift-JIS form would be stored as another character, and a
-// line break would split its line of the file.
+// cannot: a character with no Shift-JIS form, or one whose form reads back as another
+// character (〜 as ～), would leave a path naming some other file, and a line break would
+// split its line of the file.
 std::optional<std::string> storablePath(const QString &chosen)
 {
-    std::string path;
-    try {
-        path = toCp932(chosen);
-    } catch (const cp932::EncodeError &) {
+    const std::optional<std::string> path = exactCp932(chosen);
+    if (!path) {
         showMessage(QStringLiteral("ファイル名に Shift-JIS で保存できない文字があります"));
         return std::nullopt;
     }
-    if (path.find_first_of("\r\n") != std::string::npos) {
+    if (path->find_first_of("\r\n") != std::string::npos) {
         showMessage(QStringLiteral("ファイル名に改行は使えません"));
         return std::nullopt;
     }

@@ -1,5 +1,9 @@
 #include "platform/help_viewer.h"
 
+#include "platform/learner_file.h"
+#include "platform/text_file.h"
+#include "platform/url_opener.h"
+
 #include <QFileInfo>
 #include <QPointer>
 #include <QScrollBar>
@@ -30,6 +34,9 @@ private:
 
 HelpViewer *installed = nullptr;
 
+// More than any help document or picture of ours; what is larger is not shown.
+constexpr std::uint64_t maxResourceSize = std::uint64_t{64} << 20;
+
 } // namespace
 
 HelpViewer &helpViewer()
@@ -43,15 +50,79 @@ void setHelpViewer(HelpViewer *viewer)
     installed = viewer;
 }
 
+HelpBrowser::HelpBrowser(QWidget *parent)
+    : QTextBrowser(parent)
+{
+    setOpenLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::followLink);
+}
+
+void HelpBrowser::showDocument(const QString &path)
+{
+    const QFileInfo document(path);
+    folder_ = document.canonicalPath() + QLatin1Char('/');
+    const QUrl url = QUrl::fromLocalFile(document.canonicalFilePath());
+    // The browser does not load its current document again by itself.
+    if (source() == url)
+        reload();
+    else
+        setSource(url);
+}
+
+std::optional<QString> HelpBrowser::allowedFile(const QUrl &url) const
+{
+    const QUrl resolved = url.isRelative() ? source().resolved(url) : url;
+    if (folder_.isEmpty() || !resolved.isLocalFile())
+        return std::nullopt;
+    const QString file = QFileInfo(resolved.toLocalFile()).canonicalFilePath();
+    if (file.isEmpty() || !file.startsWith(folder_))
+        return std::nullopt;
+    return file;
+}
+
+QVariant HelpBrowser::loadResource(int, const QUrl &name)
+{
+    // Never a null value: the document would then read a local file by itself.
+    QByteArray bytes("");
+    if (const std::optional<QString> file = allowedFile(name)) {
+        std::string content;
+        const FileDescriptor opened = openLearnerFileAt(std::filesystem::path(file->toStdString()), OpenFor::Reading);
+        if (readWholeFile(opened, content, maxResourceSize) && content.size() <= maxResourceSize)
+            bytes = QByteArray::fromStdString(content);
+    }
+    return bytes;
+}
+
+void HelpBrowser::followLink(const QUrl &link)
+{
+    const QString scheme = link.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto")) {
+        urlOpener().open(link.toString());
+        return;
+    }
+    if (!link.scheme().isEmpty() && scheme != QLatin1String("file"))
+        return;
+    const std::optional<QString> file = allowedFile(link);
+    if (!file)
+        return;
+    const QUrl target = QUrl::fromLocalFile(*file);
+    if (target == source().adjusted(QUrl::RemoveFragment)) {
+        scrollToAnchor(source().resolved(link).fragment());
+        return;
+    }
+    QUrl withFragment = target;
+    withFragment.setFragment(source().resolved(link).fragment());
+    setSource(withFragment);
+}
+
 HelpWindow::HelpWindow()
-    : browser_(new QTextBrowser(this))
+    : browser_(new HelpBrowser(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // Closing the help leaves the program running; the main window alone ends it.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Fudemaru ヘルプ"));
     resize(640, 480);
-    browser_->setOpenExternalLinks(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
@@ -63,12 +134,7 @@ void HelpWindow::showDocument(const QString &path)
         browser_->setPlainText(QStringLiteral("ヘルプファイルが見つかりません: ") + path);
         return;
     }
-    const QUrl document = QUrl::fromLocalFile(path);
-    // The browser does not load its current document again by itself.
-    if (browser_->source() == document)
-        browser_->reload();
-    else
-        browser_->setSource(document);
+    browser_->showDocument(path);
     browser_->horizontalScrollBar()->setValue(0);
     browser_->verticalScrollBar()->setValue(0);
 }

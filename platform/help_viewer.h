@@ -1,9 +1,12 @@
 #pragma once
 
-#include <QString>
-#include <QWidget>
+#include <optional>
 
-class QTextBrowser;
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <QTextBrowser>
+#include <QWidget>
 
 namespace fudemaru {
 
@@ -22,8 +25,30 @@ HelpViewer &helpViewer();
 // Installs a viewer for every later call; nullptr restores the help window.
 void setHelpViewer(HelpViewer *viewer);
 
-// The help window: one HTML document in a browser pane; links to the web open in the
-// desktop's browser.
+// The help's browser pane. It shows only files of the help document's own folder (and
+// the folders in it), each read as the program reads every file a learner may put in
+// place: never waiting on a FIFO or device. A link to the web (http, https) or to mail
+// goes to the desktop's opener; a link to another file of the folder is followed; any
+// other link does nothing.
+class HelpBrowser : public QTextBrowser {
+public:
+    explicit HelpBrowser(QWidget *parent = nullptr);
+
+    // Shows the document and from then on allows its folder.
+    void showDocument(const QString &path);
+
+    // A file of the allowed folder, read whole; empty for anything else.
+    QVariant loadResource(int type, const QUrl &name) override;
+
+private:
+    void followLink(const QUrl &link);
+    // The file's absolute path with links resolved, when it lies in the allowed folder.
+    std::optional<QString> allowedFile(const QUrl &url) const;
+
+    QString folder_; // canonical, with a trailing '/'
+};
+
+// The help window: one HTML document in a browser pane.
 class HelpWindow : public QWidget {
 public:
     HelpWindow();
@@ -32,10 +57,10 @@ public:
     // message naming the path.
     void showDocument(const QString &path);
 
-    QTextBrowser *browser() const { return browser_; }
+    HelpBrowser *browser() const { return browser_; }
 
 private:
-    QTextBrowser *browser_;
+    HelpBrowser *browser_;
 };
 
 } // namespace fudemaru

@@ -1,13 +1,19 @@
 #include "platform/ini_profile.h"
 
 #include "platform/integer_text.h"
+#include "platform/learner_file.h"
 #include "platform/library_error.h"
 #include "platform/text_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <unistd.h>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fudemaru {
 
@@ -96,6 +102,92 @@ std::optional<std::string_view> keyName(std::string_view line)
     return trimmed(line.substr(0, eq));
 }
 
+namespace fs = std::filesystem;
+
+// Where writing the file really goes: the end of a chain of symbolic links, which need
+// not exist yet.
+fs::path linkTarget(fs::path path)
+{
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error)))
+            break;
+        const fs::path next = fs::read_symlink(path, error);
+        if (error)
+            break;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
+
+// The temporary files of a save are named after the file: "Setup.ini.fudemaru-" and six
+// characters of mkstemp.
+constexpr std::string_view temporaryMark = ".fudemaru-";
+
+std::string temporaryPattern(const fs::path &target)
+{
+    return target.string() + std::string(temporaryMark) + "XXXXXX";
+}
+
+bool isTemporaryOf(const fs::path &candidate, const fs::path &target)
+{
+    const std::string name = candidate.filename().string();
+    const std::string prefix = target.filename().string() + std::string(temporaryMark);
+    return name.size() == prefix.size() + 6 && name.starts_with(prefix);
+}
+
+// The whole text, or nothing when the file is missing, cannot be read or is too large.
+std::optional<std::string> readText(const FileDescriptor &file)
+{
+    std::string text;
+    if (fileSize(file) > static_cast<std::int64_t>(IniProfile::sizeLimit) || !readWholeFile(file, text, IniProfile::sizeLimit)
+        || text.size() > IniProfile::sizeLimit)
+        return std::nullopt;
+    return text;
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Writes the text to a new file beside the target and puts it in the target's place. It
+// takes the mode (and, where allowed, the owner) of `old`, or a new file's mode when there
+// is none. The new file is locked while it is written, so that removeLeftovers of another
+// run leaves it alone.
+bool replaceFile(const fs::path &target, std::string_view text, const struct stat *old)
+{
+    std::string temporary = temporaryPattern(target);
+    const FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!file)
+        return false;
+    ::flock(file.get(), LOCK_EX);
+    mode_t mode;
+    if (old) {
+        // Giving the file away fails for an ordinary user unless it is already theirs.
+        if (::fchown(file.get(), old->st_uid, old->st_gid) != 0)
+            (void)::fchown(file.get(), static_cast<uid_t>(-1), old->st_gid);
+        mode = old->st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    const bool written = writeAll(file.get(), text) && ::fchmod(file.get(), mode) == 0 && ::fsync(file.get()) == 0
+        && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!written)
+        ::unlink(temporary.c_str());
+    return written;
+}
+
 } // namespace
 
 std::optional<std::string> iniValue(std::string_view text, std::string_view section, std::string_view key)
@@ -175,11 +267,28 @@ std::string iniWithValue(std::string_view text, std::string_view section, std::s
     return out;
 }
 
+bool IniProfile::tooLarge() const
+{
+    return fileSize(openLearnerFile(path_, OpenFor::Reading)) > static_cast<std::int64_t>(sizeLimit);
+}
+
+void IniProfile::removeLeftovers() const
+{
+    const fs::path target = linkTarget(nativePath(path_));
+    std::error_code error;
+    for (const fs::directory_entry &entry : fs::directory_iterator(target.parent_path(), error)) {
+        if (!isTemporaryOf(entry.path(), target))
+            continue;
+        const FileDescriptor file = openLearnerFileAt(entry.path(), OpenFor::Reading);
+        if (file && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0)
+            fs::remove(entry.path(), error);
+    }
+}
+
 std::string IniProfile::readString(std::string_view section, std::string_view key, std::string_view defaultValue) const
 {
-    std::string text;
-    if (readWholeFile(path_, text)) {
-        if (auto value = iniValue(text, section, key))
+    if (const auto text = readText(openLearnerFile(path_, OpenFor::Reading))) {
+        if (auto value = iniValue(*text, section, key))
             return *value;
     }
     while (!defaultValue.empty() && isBlank(defaultValue.back()))
@@ -194,38 +303,27 @@ std::int32_t IniProfile::readInteger(std::string_view section, std::string_view 
 
 void IniProfile::writeString(std::string_view section, std::string_view key, std::string_view value) const
 {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    fs::path target = nativePath(path_);
-    // Write through a link to the file it names, so the link stays in place.
-    if (fs::is_symlink(target, error))
-        target = fs::weakly_canonical(target, error);
-
+    const fs::path target = linkTarget(nativePath(path_));
+    struct stat old;
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        throw FileWriteError(path_);
     std::string text;
-    if (fs::exists(target, error) && !readWholeFile(path_, text))
-        throw FileWriteError(path_);
-    const std::string updated = iniWithValue(text, section, key, value);
-
-    std::string temporary = target.string() + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0)
-        throw FileWriteError(path_);
-    bool written = true;
-    for (std::size_t done = 0; done < updated.size() && written;) {
-        const ssize_t n = ::write(fd, updated.data() + done, updated.size() - done);
-        written = n > 0;
-        if (written)
-            done += static_cast<std::size_t>(n);
+    if (exists) {
+        // Opened for writing as it stands: a file this user may not write (mode 0444, say)
+        // is refused, never replaced behind its back.
+        const FileDescriptor current = openLearnerFileAt(target, OpenFor::Updating);
+        if (!current || ::fstat(current.get(), &old) != 0)
+            throw FileWriteError(path_);
+        if (old.st_size > static_cast<off_t>(sizeLimit))
+            throw FileTooLargeError(path_, sizeLimit);
+        const auto read = readText(current);
+        if (!read)
+            throw FileWriteError(path_);
+        text = *read;
     }
-    written = ::fsync(fd) == 0 && written;
-    written = ::close(fd) == 0 && written;
-    if (written)
-        fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
-                                       | fs::perms::others_read, error);
-    if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    if (!replaceFile(target, iniWithValue(text, section, key, value), exists ? &old : nullptr))
         throw FileWriteError(path_);
-    }
 }
 
 } // namespace fudemaru

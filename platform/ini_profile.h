@@ -19,12 +19,22 @@ std::optional<std::string> iniValue(std::string_view text, std::string_view sect
 std::string iniWithValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view value);
 
-// An INI file on disk, opened afresh by every read and write.
+// An INI file on disk, opened afresh by every read and write. A file larger than
+// sizeLimit is taken to be damaged: it reads as missing and is never written.
 class IniProfile {
 public:
+    static constexpr std::uint64_t sizeLimit = std::uint64_t{16} << 20;
+
     explicit IniProfile(std::string cp932Path) : path_(std::move(cp932Path)) {}
 
     const std::string &path() const { return path_; }
+
+    // The file is larger than sizeLimit.
+    bool tooLarge() const;
+
+    // Removes the temporary files a save cut short (by a kill, say) left beside the file.
+    // One that a save still holds is left alone.
+    void removeLeftovers() const;
 
     // The value, or the default with its trailing blanks removed when the file, the section
     // or the key is missing. Never creates the file.
@@ -34,7 +44,12 @@ public:
     std::int32_t readInteger(std::string_view section, std::string_view key, std::string_view defaultValue) const;
 
     // Sets the key, creating the file when needed. The file is replaced whole by a new one
-    // written beside it, so a failed write never leaves it cut short. Raises FileWriteError.
+    // written beside it, so a failed write never leaves it cut short; the new one keeps
+    // the old one's mode and, where this user may give it, its owner. A symbolic link
+    // stays and the file it leads to is replaced (created, when it is missing). Raises
+    // FileWriteError when the file itself may not be written by this user, is no regular
+    // file or cannot be replaced, and FileTooLargeError when it is larger than sizeLimit;
+    // the file is then left untouched.
     void writeString(std::string_view section, std::string_view key, std::string_view value) const;
 
 private:

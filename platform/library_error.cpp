@@ -1,5 +1,7 @@
 #include "platform/library_error.h"
 
+#include "platform/cp932.h"
+
 namespace fudemaru {
 
 FileOpenError::FileOpenError(std::string_view path)
@@ -19,6 +21,13 @@ IntegerConversionError::IntegerConversionError(std::string_view text)
 
 FileWriteError::FileWriteError(std::string_view path)
     : LibraryError("Unable to write to " + std::string(path))
+{
+}
+
+FileTooLargeError::FileTooLargeError(std::string_view path, std::uint64_t limit)
+    : LibraryError(cp932::fromUtf8("設定ファイルが " + std::to_string(limit >> 20)
+                                   + " MB を超えているため、壊れているものとみなしました。読み込みも書き込みもしません。\n")
+                   + std::string(path))
 {
 }
 

@@ -38,4 +38,10 @@ public:
     explicit FileWriteError(std::string_view path);
 };
 
+// A settings file too large to be anything but damaged: it is neither read nor written.
+class FileTooLargeError : public LibraryError {
+public:
+    FileTooLargeError(std::string_view path, std::uint64_t limit);
+};
+
 } // namespace fudemaru

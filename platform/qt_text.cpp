@@ -2,6 +2,8 @@
 
 #include "platform/cp932.h"
 
+#include <QTextDocument>
+
 namespace fudemaru {
 
 QString fromCp932(std::string_view bytes)
@@ -12,6 +14,24 @@ QString fromCp932(std::string_view bytes)
 std::string toCp932(const QString &text)
 {
     return cp932::fromUtf8(text.toStdString());
+}
+
+std::optional<std::string> exactCp932(const QString &text)
+{
+    try {
+        std::string bytes = toCp932(text);
+        if (fromCp932(bytes) == text)
+            return bytes;
+    } catch (const cp932::EncodeError &) {
+    }
+    return std::nullopt;
+}
+
+QString plainHint(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 } // namespace fudemaru

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,15 @@ QString fromCp932(std::string_view bytes);
 
 // Raises cp932::EncodeError for a character with no Shift-JIS form.
 std::string toCp932(const QString &text);
+
+// The text as Shift-JIS bytes when they read back as the very same text; nothing when a
+// character has no Shift-JIS form (an emoji) or has one that reads back as another
+// character (〜 as ～, the yen sign as the backslash), so that a path would name another
+// file.
+std::optional<std::string> exactCp932(const QString &text);
+
+// A hint (tooltip) that shows the text as it stands. The toolkit takes a hint that looks
+// like markup for rich text, and would load whatever an <img> in it names.
+QString plainHint(const QString &text);
 
 } // namespace fudemaru

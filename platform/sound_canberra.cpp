@@ -1,11 +1,10 @@
 #include "platform/sound_canberra.h"
 
-#include "platform/text_file.h"
+#include "platform/learner_file.h"
 
 #include <canberra.h>
 
-#include <filesystem>
-#include <system_error>
+#include <string>
 
 namespace fudemaru {
 
@@ -32,14 +31,6 @@ bool fileUnusable(int error)
     }
 }
 
-// Only a regular file is handed to the library: opening a FIFO or a device could wait
-// for ever or read without end.
-bool regularFile(const std::filesystem::path &path)
-{
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
-
 class CanberraOutput : public SoundOutput {
 public:
     ~CanberraOutput() override { close(); }
@@ -49,11 +40,17 @@ public:
         if (!connect())
             return;
         ca_context_cancel(context_, feedbackSound);
-        const std::filesystem::path file = nativePath(path);
+        // The library opens the file by its name: it is given the file already opened the
+        // program's way (never waiting, a regular file only), through the name /proc gives
+        // the open file, so that nothing can be swapped in between. It stays open until the
+        // next sound.
+        file_ = openLearnerFile(path, OpenFor::Reading);
         int result = CA_ERROR_NOTFOUND;
-        if (regularFile(file))
-            result = ca_context_play(context_, feedbackSound, CA_PROP_MEDIA_FILENAME, file.c_str(),
+        if (file_) {
+            const std::string opened = "/proc/self/fd/" + std::to_string(file_.get());
+            result = ca_context_play(context_, feedbackSound, CA_PROP_MEDIA_FILENAME, opened.c_str(),
                                      CA_PROP_MEDIA_ROLE, "event", nullptr);
+        }
         if (fileUnusable(result))
             result = ca_context_play(context_, feedbackSound, CA_PROP_EVENT_ID, defaultEventId,
                                      CA_PROP_MEDIA_ROLE, "event", nullptr);
@@ -87,6 +84,7 @@ private:
     }
 
     ca_context *context_ = nullptr;
+    FileDescriptor file_;
 };
 
 } // namespace

@@ -1,40 +1,24 @@
 #include "platform/text_file.h"
 
 #include "platform/cp932.h"
+#include "platform/learner_file.h"
 #include "platform/library_error.h"
 
 #include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace fudemaru {
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE *file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-struct Descriptor {
-    int fd;
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 // Line ends and the NUL that ends a text are found 64 bytes at a time, 16 bytes per
 // comparison: a vector type of GCC and Clang, which they compile to the machine's vector
@@ -83,16 +67,6 @@ BlockBits blockBits(const char *p, std::size_t available)
         bits.nul |= bitsOf(bytes == Block{}) << offset;
     }
     return bits;
-}
-
-// read() that goes on after an interrupting signal.
-ssize_t readSome(int fd, char *buffer, std::size_t size)
-{
-    ssize_t got;
-    do
-        got = ::read(fd, buffer, size);
-    while (got < 0 && errno == EINTR);
-    return got;
 }
 
 } // namespace
@@ -163,6 +137,7 @@ bool LineSplitter::feed(std::string_view piece)
             else
                 finish();
             done_ = true;
+            endedAtNul_ = true;
             return false;
         }
     }
@@ -193,14 +168,13 @@ std::vector<std::string> splitLines(std::string_view bytes)
 
 bool readLines(std::string_view cp932Path, LineSplitter &splitter)
 {
-    const Descriptor file{::open(nativePath(cp932Path).c_str(), O_RDONLY | O_CLOEXEC)};
-    struct stat info;
-    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || S_ISDIR(info.st_mode))
+    const FileDescriptor file = openLearnerFile(cp932Path, OpenFor::Reading);
+    if (!file)
         return false;
     // One buffer, used again for every piece: the file is never held whole.
     char buffer[65536];
-    ssize_t got;
-    while ((got = readSome(file.fd, buffer, sizeof buffer)) > 0)
+    std::int64_t got;
+    while ((got = readSome(file, buffer, sizeof buffer)) > 0)
         if (!splitter.feed({buffer, static_cast<std::size_t>(got)}))
             return true;
     if (got < 0)
@@ -209,20 +183,20 @@ bool readLines(std::string_view cp932Path, LineSplitter &splitter)
     return true;
 }
 
-bool readWholeFile(std::string_view cp932Path, std::string &bytes)
+bool readWholeFile(const FileDescriptor &file, std::string &bytes, std::uint64_t limit)
 {
-    // Only a regular file is read: a device (/dev/zero) has no end, and a pipe is not
-    // even waited for.
-    const Descriptor file{::open(nativePath(cp932Path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-    struct stat info;
-    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
+    bytes.clear();
+    if (!file)
         return false;
     // One read into a buffer of the file's size. A file that has grown since, or whose
-    // size the file system does not report, is read on to its end.
-    bytes.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
+    // size the file system does not report (standard input), is read on to its end or
+    // to one byte past the limit.
+    const std::int64_t size = fileSize(file);
+    const std::uint64_t wanted = limit == UINT64_MAX ? limit : limit + 1;
+    bytes.resize(size > 0 ? static_cast<std::size_t>(std::min(static_cast<std::uint64_t>(size), wanted)) : 0);
     std::size_t filled = 0;
     while (filled < bytes.size()) {
-        const ssize_t got = readSome(file.fd, bytes.data() + filled, bytes.size() - filled);
+        const std::int64_t got = readSome(file, bytes.data() + filled, bytes.size() - filled);
         if (got <= 0) {
             bytes.resize(filled);
             return got == 0;
@@ -230,10 +204,15 @@ bool readWholeFile(std::string_view cp932Path, std::string &bytes)
         filled += static_cast<std::size_t>(got);
     }
     char more[65536];
-    ssize_t got;
-    while ((got = readSome(file.fd, more, sizeof more)) > 0)
+    std::int64_t got = 1;
+    while (bytes.size() <= limit && (got = readSome(file, more, sizeof more)) > 0)
         bytes.append(more, static_cast<std::size_t>(got));
-    return got == 0;
+    return got >= 0;
+}
+
+bool readWholeFile(std::string_view cp932Path, std::string &bytes)
+{
+    return readWholeFile(openLearnerFile(cp932Path, OpenFor::Reading), bytes);
 }
 
 std::vector<std::string> loadLines(std::string_view cp932Path)
@@ -250,12 +229,38 @@ std::vector<std::string> loadLines(std::string_view cp932Path)
 
 bool appendLine(std::string_view cp932Path, std::string_view line)
 {
-    File file(std::fopen(nativePath(cp932Path).c_str(), "ab"));
-    if (!file)
+    const std::filesystem::path path = nativePath(cp932Path);
+    struct stat before;
+    const bool existed = ::stat(path.c_str(), &before) == 0;
+    const FileDescriptor file = openLearnerFileAt(path, OpenFor::Appending);
+    const std::int64_t oldSize = fileSize(file);
+    if (oldSize < 0)
         return false;
-    const bool written = std::fwrite(line.data(), 1, line.size(), file.get()) == line.size()
-        && std::fwrite("\r\n", 1, 2, file.get()) == 2 && std::fflush(file.get()) == 0;
-    return std::fclose(file.release()) == 0 && written;
+    // A last line left without its line end (edited by hand, or cut short by a kill) is
+    // ended first, so that the new line stands on a line of its own.
+    char last = '\n';
+    if (oldSize > 0 && ::pread(file.get(), &last, 1, oldSize - 1) != 1)
+        return false;
+    std::string whole;
+    whole.reserve(line.size() + 4);
+    if (last != '\n' && last != '\r')
+        whole += "\r\n";
+    whole.append(line);
+    whole += "\r\n";
+    // One write: the line lands whole or, when the disk is full, not at all, since what
+    // part of it did land is cut off again.
+    ssize_t written;
+    do
+        written = ::write(file.get(), whole.data(), whole.size());
+    while (written < 0 && errno == EINTR);
+    if (written == static_cast<ssize_t>(whole.size()))
+        return true;
+    if (written > 0 && ::ftruncate(file.get(), oldSize) != 0)
+        return false;
+    struct stat after;
+    if (!existed && ::lstat(path.c_str(), &after) == 0 && S_ISREG(after.st_mode) && after.st_size == 0)
+        ::unlink(path.c_str());
+    return false;
 }
 
 } // namespace fudemaru

@@ -9,6 +9,8 @@
 
 namespace fudemaru {
 
+class FileDescriptor;
+
 // A CP932 path as the file system spells it.
 std::filesystem::path nativePath(std::string_view cp932Path);
 
@@ -33,6 +35,8 @@ public:
 
     // The lines found so far, counted or handed on.
     std::int64_t lines() const { return lines_; }
+    // A NUL byte ended the text before its end.
+    bool endedAtNul() const { return endedAtNul_; }
 
 private:
     bool takeLine(std::string_view rest);
@@ -43,6 +47,7 @@ private:
     std::string partial_;  // the start of a line that goes on in the next piece
     bool afterCr_ = false; // the last piece ended with a CR: an LF first belongs to it
     bool done_ = false;
+    bool endedAtNul_ = false;
 };
 
 // Feeds a file through the splitter once from start to end through a small buffer, until
@@ -54,12 +59,19 @@ bool readLines(std::string_view cp932Path, LineSplitter &splitter);
 // read raises FileOpenError with the path as given.
 std::vector<std::string> loadLines(std::string_view cp932Path);
 
-// Reads a whole file as bytes; false when it cannot be opened or read, or is no regular
-// file.
+// Reads an open file whole, but never more than one byte past `limit` (more than the
+// limit tells the caller the file is too large). False when it cannot be read.
+bool readWholeFile(const FileDescriptor &file, std::string &bytes, std::uint64_t limit = UINT64_MAX);
+
+// Reads a whole learner's file as bytes; false when it cannot be opened or read, or is no
+// regular file.
 bool readWholeFile(std::string_view cp932Path, std::string &bytes);
 
-// Appends the line and CR LF to the file, creating the file (not its folder). False when
-// the file cannot be opened or when any part of the write fails (a full disk, say).
+// Appends the line and CR LF to a learner's file, creating the file (not its folder), in
+// one write. The line is added whole or the file is left as it was: false when the file
+// cannot be opened, or when the write fails (a full disk, say), after cutting the file
+// back to its old size. When the file does not end with a line end, one is written first,
+// so the line starts a line of its own and the last one is left as it was.
 bool appendLine(std::string_view cp932Path, std::string_view line);
 
 } // namespace fudemaru

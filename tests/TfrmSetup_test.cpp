@@ -338,6 +338,17 @@ TEST(TfrmSetup, TheChooserTakesWhatSetupIniCanHoldAndRefusesTheRest)
         {"a path longer than any buffer", QStringLiteral("長い/") + longName, QString()},
         {"emoji", QStringLiteral("🎵.wav"), cannotEncode},
         {"hangul in the folder", QStringLiteral("소리/a.wav"), cannotEncode},
+        // Characters whose Shift-JIS form reads back as another character: the stored
+        // path would name a file that does not exist.
+        {"wave dash in the folder", QStringLiteral("〜/a.wav"), cannotEncode},
+        {"double vertical line", QStringLiteral("‖.wav"), cannotEncode},
+        {"minus sign", QStringLiteral("−.wav"), cannotEncode},
+        {"cent sign", QStringLiteral("¢.wav"), cannotEncode},
+        {"pound sign", QStringLiteral("£.wav"), cannotEncode},
+        {"not sign", QStringLiteral("¬.wav"), cannotEncode},
+        {"em dash", QStringLiteral("—.wav"), cannotEncode},
+        {"overline", QStringLiteral("‾.wav"), cannotEncode},
+        {"yen sign", QStringLiteral("¥/a.wav"), cannotEncode},
         {"line feed", QStringLiteral("a\nb.wav"), lineBreak},
         {"carriage return in the folder", QStringLiteral("a\r/b.wav"), lineBreak},
     };

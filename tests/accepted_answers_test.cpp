@@ -58,6 +58,15 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"match_at_line_32000_counts", manyLines(31999, sjis("みやげ=2112\r\n")), "みやげ", "2112", 1},
                     LookupCase{"match_past_line_32000_ignored", manyLines(32000, sjis("みやげ=2112\r\n")), "みやげ", "2112", 0},
                     LookupCase{"empty_question_never_occurs", "=\r\n", "", "", 0},
+                    // The file is read in pieces of 64 KiB; no line is kept whole.
+                    LookupCase{"question_across_two_pieces", std::string(65533, 'z') + sjis("みやげ=11\r\n"), "みやげ", "11", 1},
+                    LookupCase{"cr_lf_across_two_pieces", std::string(65535, 'z') + sjis("\r\nみやげ=11\r\n"), "みやげ", "11", 1},
+                    LookupCase{"cr_alone_stays_in_the_code", sjis("みやげ=11\rx\r\n"), "みやげ", "11\rx", 1},
+                    LookupCase{"megabyte_before_a_short_code", std::string(1 << 20, 'z') + sjis("みやげ=11\r\n"), "みやげ", "11", 1},
+                    LookupCase{"question_only_in_a_long_tail", sjis("みやげ=") + std::string(1 << 20, '1') + sjis("みやげ\r\n"),
+                               "みやげ", "11", 0},
+                    LookupCase{"question_holding_the_separator", sjis("あか=き11\r\n"), "か=き", sjis("き11"), 1},
+                    LookupCase{"question_holding_an_equals_after_the_separator", sjis("か=き=く\r\n"), "き=く", sjis("き=く"), 1},
                     LookupCase{"no_file", "-", "みやげ", "2112", 0}),
     [](const testing::TestParamInfo<LookupCase> &info) { return info.param.name; });
 

@@ -10,6 +10,7 @@
 #include "dialogs/TfrmSetup.h"
 #include "handwriting/drawing_pad.h"
 #include "platform/cp932.h"
+#include "platform/qt_text.h"
 #include "platform/radio_group.h"
 #include "platform/sound.h"
 #include "platform/sound_canberra.h"
@@ -28,14 +29,20 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <random>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace fudemaru;
 namespace fs = std::filesystem;
@@ -194,6 +201,65 @@ void answerWithRealSounds(Learner &learner)
     EXPECT_LT(clock.elapsed(), 3000);
     setSoundPlayer(nullptr);
 }
+
+// A disk that fills up after `room` more bytes of any file that grows: writes past the
+// limit fail (EFBIG) as on a full disk, a part of a write up to it lands. For its lifetime.
+class DiskRoom {
+public:
+    DiskRoom(const fs::path &file, std::uintmax_t room)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = fs::file_size(file) + room;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~DiskRoom() { setrlimit(RLIMIT_FSIZE, &saved_); }
+    DiskRoom(const DiskRoom &) = delete;
+    DiskRoom &operator=(const DiskRoom &) = delete;
+
+private:
+    rlimit saved_;
+};
+
+// Adds 大人=おとな with the stroke code 02 through the add-entry dialog.
+void addOtona(Learner &learner, std::function<void()> around = {})
+{
+    learner.actor.queue([around](QWidget *) {
+        frmAdd->pcAdd->setCurrentIndex(0);
+        frmAdd->txtKanji->setText(QString::fromUtf8("大人"));
+        frmAdd->txtYomi->setText(QString::fromUtf8("おとな"));
+        Learner::down(frmAdd->imgKanji);
+        if (around)
+            around();
+        else
+            QTest::mouseClick(frmAdd->cmdAdd, Qt::LeftButton);
+    });
+    frmMain->cmdAdd->trigger();
+}
+
+// The text a hint shows when the pointer rests on the widget.
+QString hintShown(QWidget *widget)
+{
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(widget, &hover);
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() != QLatin1String("qtooltip_label") || !top->isVisible())
+            continue;
+        const auto *tip = static_cast<QLabel *>(top);
+        QTextDocument rendered;
+        if (tip->textFormat() == Qt::PlainText || !Qt::mightBeRichText(tip->text()))
+            rendered.setPlainText(tip->text());
+        else
+            rendered.setHtml(tip->text());
+        QToolTip::hideText();
+        return rendered.toPlainText();
+    }
+    return {};
+}
+
+const char *const acceptFailed = "ファイルを開く事ができませんでした\nこの辞書ファイルには正解を保存するファイルが関連付けていない可能性があります。\n"
+                                 "“ﾌｧｲﾙ->ﾌｧｲﾙの関連付け”で関連付けを行ってください";
 
 const Case cases[] = {
     {"InvalidShiftJisBytesAreShownAsReplacementsAndKeptExactly", "",
@@ -414,8 +480,7 @@ const Case cases[] = {
          EXPECT_TRUE(stillAvailable);
          EXPECT_FALSE(learner.running());
      },
-     {"ファイルを開く事ができませんでした\nこの辞書ファイルには正解を保存するファイルが関連付けていない可能性があります。\n"
-      "“ﾌｧｲﾙ->ﾌｧｲﾙの関連付け”で関連付けを行ってください"},
+     {acceptFailed},
      {}},
     {"AddingToAWordListOnAFullDiskDoesNothingSilently", "",
      [](const fs::path &dir) {
@@ -482,6 +547,124 @@ const Case cases[] = {
      },
      {"大人=おとな を追加しました。", correct, correct},
      {{"dictionary/jyukugo.txt", sjis("\r\n大人=おとな*02\r\n")}}},
+    {"AQuestionThatLooksLikeMarkupIsHintedAsTyped", "",
+     [](const fs::path &dir) {
+         // Shown as markup, the hint would wait for ever on the FIFO its picture names.
+         ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+         write(dir / "dictionary/jyukugo.txt", "<b>" + sjis("土産") + "</b>=<img src=\"" + (dir / "fifo").string() + "\">*11\r\n");
+         write(dir / "dictionary/yoji.txt", sjis(idioms));
+     },
+     [](Learner &learner) {
+         ASSERT_TRUE(learner.start(0, 1, 1, true));
+         const QString question = fromCp932(learner.state().questionText);
+         ASSERT_TRUE(question.startsWith(QStringLiteral("<img")));
+         EXPECT_EQ(hintShown(frmMain->txtQuestion), question);
+         Learner::down(frmMain->imgKaitou);
+         learner.actor.queue([](QWidget *) {
+             EXPECT_EQ(frmResult->lblKanji->textFormat(), Qt::PlainText);
+             EXPECT_EQ(frmResult->lblKanji->text(), QString::fromUtf8("<b>土産</b>"));
+         });
+         learner.answer("");
+     },
+     {},
+     {}},
+    {"AddingOnAFullDiskLeavesTheWordListAsItWasAndTheRetryAddsOneLine", "",
+     [](const fs::path &dir) { writeWordLists(dir); },
+     [](Learner &learner) {
+         const fs::path list = fs::path(learner.state().appDir) / "dictionary/jyukugo.txt";
+         addOtona(learner, [&] {
+             {
+                 const DiskRoom room(list, 3); // "大人" and half of "="'s line would fit
+                 QTest::mouseClick(frmAdd->cmdAdd, Qt::LeftButton);
+             }
+             EXPECT_EQ(fs::file_size(list), std::string(sjis(compounds)).size());
+             EXPECT_EQ(frmAdd->txtKanji->text(), QString::fromUtf8("大人")); // kept for the retry
+             QTest::mouseClick(frmAdd->cmdAdd, Qt::LeftButton);
+         });
+         ASSERT_TRUE(learner.start(0, 0, 3, true));
+         learner.answer("みやげ");
+         learner.answer("おとな");
+         learner.answer("おとな");
+     },
+     {"大人=おとな を追加しました。", correct, correct, correct},
+     {{"dictionary/jyukugo.txt", sjis("大人=おとな*02\r\n")}}},
+    {"AcceptingOnAFullDiskLeavesTheAnswersFileAsItWasAndTheRetryAddsOneLine", "",
+     [](const fs::path &dir) {
+         write(dir / "dictionary/jyukugo.txt", sjis("学校=がっこう*99\r\n学校=がっこう*99\r\n"));
+         write(dir / "jukugo.ans", sjis("がっこう=0202\r\n"));
+     },
+     [](Learner &learner) {
+         const fs::path answers = fs::path(learner.state().appDir) / "jukugo.ans";
+         ASSERT_TRUE(learner.start(0, 1, 2, true));
+         learner.actor.queue([&](QWidget *) {
+             {
+                 const DiskRoom room(answers, 5);
+                 QTest::mouseClick(frmResult->cmdAtari, Qt::LeftButton);
+             }
+             EXPECT_TRUE(frmResult->cmdAtari->isEnabled());
+             QTest::mouseClick(frmResult->cmdAtari, Qt::LeftButton);
+         });
+         learner.answer(""); // an empty drawing: wrong, and accepted on the retry
+         learner.answer(""); // accepted from now on, by the one line added
+         EXPECT_FALSE(learner.running());
+     },
+     {acceptFailed, correct},
+     {{"jukugo.ans", sjis("がっこう=\r\n")}}},
+    {"AWordListThatIsAFifoCannotBeOpened", "",
+     [](const fs::path &dir) {
+         write(dir / "dictionary/yoji.txt", sjis(idioms));
+         ASSERT_EQ(mkfifo((dir / "dictionary/jyukugo.txt").c_str(), 0600), 0);
+     },
+     [](Learner &learner) {
+         EXPECT_FALSE(learner.start(0, 0, 1, true));
+         addOtona(learner); // silently nothing, as for a list that cannot be opened
+         aDrillStillRuns(learner);
+     },
+     {"Cannot open file {dir}dictionary/jyukugo.txt", correct},
+     {}},
+    {"AnAcceptedAnswersFileThatIsAFifoIsNeitherReadNorWritten", "",
+     [](const fs::path &dir) {
+         write(dir / "dictionary/jyukugo.txt", sjis("土産=みやげ*99\r\n"));
+         ASSERT_EQ(mkfifo((dir / "jukugo.ans").c_str(), 0600), 0);
+     },
+     [](Learner &learner) {
+         ASSERT_TRUE(learner.start(0, 1, 1, true));
+         Learner::right(frmMain->imgKaitou);
+         learner.actor.queue([](QWidget *) { QTest::mouseClick(frmResult->cmdAtari, Qt::LeftButton); });
+         learner.answer("");
+         EXPECT_FALSE(learner.running());
+     },
+     {acceptFailed},
+     {}},
+    {"AddingToAListThatNulBytesEndEarlySaysWhereAndWritesNothing", "",
+     [](const fs::path &dir) {
+         writeWordLists(dir);
+         write(dir / "dictionary/jyukugo.txt", sjis("土産=みやげ*11\r\n") + std::string(64, '\0'));
+     },
+     [](Learner &learner) {
+         addOtona(learner);
+         EXPECT_EQ(frmAdd->txtKanji->text(), QString::fromUtf8("大人"));
+     },
+     {"{dir}dictionary/jyukugo.txt\nこの辞書ファイルは 1 行目より後が壊れています（NUL バイトがあります）。\n"
+      "追加しても出題されないため、追加しませんでした。"},
+     {}},
+    {"ASetupIniOverTheSizeLimitIsTakenAsDamagedAndLeftUntouched", "",
+     [](const fs::path &dir) {
+         writeWordLists(dir);
+         std::string ini = "[SETUP]\r\nShowResult=0\r\n[OTHER]\r\n";
+         ini.resize((std::size_t{16} << 20) + 1, 'x');
+         write(dir / "Setup.ini", ini);
+     },
+     [](Learner &learner) {
+         EXPECT_EQ(learner.state().showResult, 1); // the defaults
+         learner.actor.queue([](QWidget *) { QTest::mouseClick(frmSetup->cmdOk, Qt::LeftButton); });
+         frmMain->cmdSetup->trigger();
+         aDrillStillRuns(learner);
+     },
+     {"設定ファイルが 16 MB を超えているため、壊れているものとみなしました。読み込みも書き込みもしません。\n{dir}Setup.ini",
+      "設定ファイルが 16 MB を超えているため、壊れているものとみなしました。読み込みも書き込みもしません。\n{dir}Setup.ini",
+      correct},
+     {}},
     {"AnEmptyOrGarbageSoundNeitherCrashesNorBlocks", "",
      [](const fs::path &dir) { writeSounds(dir, "empty.wav", "garbage.wav"); }, answerWithRealSounds,
      {correct, "不正解です\n正解は、おとな です"},

@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace fudemaru;
 
 namespace {
@@ -138,9 +144,34 @@ TEST(DictImport, WritesCrLfShiftJis)
     EXPECT_EQ(run.out, sjis("一=いち*11\r\n"));
 }
 
+TEST(DictImport, ADashReadsStandardInput)
+{
+    test::TempDir dir;
+    const int table = ::open(dir.write("words.tsv", "一\tいち\n").c_str(), O_RDONLY);
+    const int savedInput = ::dup(STDIN_FILENO);
+    ::dup2(table, STDIN_FILENO);
+    const test::ToolRun run = test::runTool({"import", "compounds", "-"});
+    ::dup2(savedInput, STDIN_FILENO);
+    ::close(savedInput);
+    ::close(table);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, sjis("一=いち*11\r\n"));
+}
+
+TEST(DictImport, ATableOverTheLimitIsRefusedWithItsSize)
+{
+    test::TempDir dir;
+    // Sparse: it takes no room on the disk.
+    const std::string huge = dir.write("huge.tsv", "").string();
+    std::filesystem::resize_file(huge, (std::uintmax_t{64} << 20) + 1);
+    const test::ToolRun run = test::runTool({"import", "compounds", huge});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "fudemaru-dict: " + huge + ": larger than 64 MB, far more than a word table; nothing imported\n");
+}
+
 struct ImportUsageCase {
     const char *name;
-    std::vector<std::string> args; // "TSV" stands for a good table
+    std::vector<std::string> args; // "TSV" stands for a good table, "FIFO" for a FIFO
     std::string err;               // the start of what is written there
 };
 
@@ -151,9 +182,14 @@ TEST_P(DictImportUsage, RefusesWithStatus2)
     const ImportUsageCase &row = GetParam();
     test::TempDir dir;
     const std::string tsv = dir.write("words.tsv", "一\tいち\n").string();
+    const std::string fifo = dir.dir() + "fifo.tsv";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     std::vector<std::string> args;
     for (const std::string &arg : row.args)
-        args.push_back(arg == "TSV" ? tsv : arg == "MISSING" ? dir.dir() + "none.tsv" : arg);
+        args.push_back(arg == "TSV"       ? tsv
+                       : arg == "MISSING" ? dir.dir() + "none.tsv"
+                       : arg == "FIFO"    ? fifo
+                                          : arg);
 
     const test::ToolRun run = test::runTool(args);
     EXPECT_EQ(run.status, 2);
@@ -166,7 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ImportUsageCase{"unknown_kind", {"import", "kanji", "TSV"}, "usage: "},
                     ImportUsageCase{"no_kind", {"import", "TSV"}, "usage: "},
                     ImportUsageCase{"no_table", {"import", "idioms"}, "usage: "},
-                    ImportUsageCase{"missing_table", {"import", "idioms", "MISSING"}, "fudemaru-dict: /"}),
+                    ImportUsageCase{"missing_table", {"import", "idioms", "MISSING"}, "fudemaru-dict: /"},
+                    ImportUsageCase{"a_device_without_end", {"import", "idioms", "/dev/zero"},
+                                    "fudemaru-dict: /dev/zero: not a regular file (give a file, or - for standard input)\n"},
+                    ImportUsageCase{"a_fifo_without_a_writer", {"import", "idioms", "FIFO"}, "fudemaru-dict: /"}),
     [](const testing::TestParamInfo<ImportUsageCase> &info) { return info.param.name; });
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "platform/help_viewer.h"
+#include "tests/support/recorded_url_opener.h"
 #include "tests/support/temp_dir.h"
 
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace fudemaru;
 
@@ -57,6 +62,89 @@ TEST(HelpWindow, OpensAgainAtTheStartAndReadsTheFileAfresh)
     window.showDocument(pathOf(file));
     EXPECT_EQ(bar->value(), 0);
     EXPECT_TRUE(window.browser()->toPlainText().endsWith(QStringLiteral("added")));
+}
+
+// The help reads only its own folder, and never waits on what a document names.
+TEST(HelpBrowser, LoadsOnlyRegularFilesOfTheDocumentsFolder)
+{
+    test::TempDir outside;
+    outside.write("secret.txt", "secret");
+    test::TempDir dir;
+    const auto document = dir.write("Fudemaru.html", "<p>help</p>");
+    dir.write("help/picture.png", "picture");
+    ASSERT_EQ(mkfifo((dir.path() / "help/fifo.png").c_str(), 0600), 0);
+    std::filesystem::create_symlink(outside.path() / "secret.txt", dir.path() / "help/link.png");
+    std::filesystem::create_symlink("/dev/zero", dir.path() / "help/zero.png");
+    HelpWindow window;
+    window.showDocument(pathOf(document));
+
+    const struct {
+        const char *name;
+        QString url;
+        QByteArray loaded;
+    } rows[] = {
+        {"a picture beside it", QStringLiteral("help/picture.png"), "picture"},
+        {"the same by its full path", QUrl::fromLocalFile(pathOf(dir.path() / "help/picture.png")).toString(), "picture"},
+        {"a FIFO", QStringLiteral("help/fifo.png"), ""},
+        {"a device behind a link", QStringLiteral("help/zero.png"), ""},
+        {"a device by its path", QStringLiteral("file:///dev/zero"), ""},
+        {"a link out of the folder", QStringLiteral("help/link.png"), ""},
+        {"up and out of the folder", QStringLiteral("../") + pathOf(outside.path().filename()) + QStringLiteral("/secret.txt"), ""},
+        {"a file elsewhere", QUrl::fromLocalFile(pathOf(outside.path() / "secret.txt")).toString(), ""},
+        {"the web", QStringLiteral("https://example.org/x.png"), ""},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(window.browser()->loadResource(QTextDocument::ImageResource, QUrl(row.url)).toByteArray(), row.loaded)
+            << row.name;
+}
+
+TEST(HelpBrowser, ADocumentNamingAFifoAndADeviceIsShownAtOnce)
+{
+    test::TempDir dir;
+    ASSERT_EQ(mkfifo((dir.path() / "fifo.png").c_str(), 0600), 0);
+    const auto document = dir.write("Fudemaru.html", "<p>ok</p><img src=\"fifo.png\"><img src=\"/dev/zero\">"
+                                                     "<link rel=\"stylesheet\" href=\"fifo.png\">");
+    HelpWindow window;
+    window.showDocument(pathOf(document));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(window.browser()->toPlainText().startsWith(QStringLiteral("ok")));
+}
+
+TEST(HelpBrowser, WebAndMailLinksGoToTheDesktopOtherLinksDoNothing)
+{
+    test::TempDir dir;
+    const auto document = dir.write("Fudemaru.html", "<p><a name=\"top\">help</a></p>");
+    const auto other = dir.write("help/other.html", "<p>other page</p>");
+    test::RecordedUrlOpener opener;
+    HelpWindow window;
+    window.showDocument(pathOf(document));
+    const QUrl start = window.browser()->source();
+
+    const struct {
+        const char *link;
+        bool toDesktop;
+    } rows[] = {
+        {"http://example.org/", true},
+        {"https://example.org/a?b=c", true},
+        {"mailto:someone@example.org", true},
+        {"javascript:alert(1)", false},
+        {"smb://server/share", false},
+        {"file:///etc/shadow", false},
+        {"ftp://example.org/", false},
+        {"#top", false},
+    };
+    for (const auto &row : rows) {
+        opener.opened.clear();
+        emit window.browser()->anchorClicked(QUrl(QString::fromUtf8(row.link)));
+        EXPECT_EQ(opener.opened, row.toDesktop ? QStringList{QString::fromUtf8(row.link)} : QStringList()) << row.link;
+        EXPECT_EQ(window.browser()->source().adjusted(QUrl::RemoveFragment), start) << row.link;
+    }
+
+    // A page of the help's own folder is shown in the help.
+    emit window.browser()->anchorClicked(QUrl(QStringLiteral("help/other.html")));
+    EXPECT_EQ(window.browser()->source(), QUrl::fromLocalFile(pathOf(other)));
+    EXPECT_EQ(window.browser()->toPlainText(), QStringLiteral("other page"));
 }
 
 } // namespace

@@ -4,6 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace fudemaru;
 
 namespace {
@@ -124,6 +136,164 @@ TEST(IniProfile, UnwritableFileIsAnErrorAndNothingIsLeftBehind)
         EXPECT_EQ(std::string(error.what()), "Unable to write to " + dir.dir() + "Setup.ini");
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// What a replace must keep of the file in place: where Setup.ini leads, its mode, its owner.
+struct ReplaceCase {
+    const char *name;
+    // Makes Setup.ini in the folder; returns the file that really holds the settings.
+    std::function<fs::path(const fs::path &dir)> prepare;
+    fs::perms mode; // of that file afterwards
+    uid_t owner;    // of that file afterwards, when the test runs as root
+};
+
+void PrintTo(const ReplaceCase &row, std::ostream *out) { *out << row.name; }
+
+class IniReplace : public testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(IniReplace, KeepsWhereTheFileLeadsItsModeAndOwner)
+{
+    const ReplaceCase &row = GetParam();
+    const mode_t umask = ::umask(022);
+    test::TempDir dir;
+    const fs::path link = dir.path() / "Setup.ini";
+    const fs::path target = row.prepare(dir.path());
+    const bool wasLink = fs::is_symlink(link);
+
+    IniProfile(dir.dir() + "Setup.ini").writeString("SETUP", "ShowResult", "0");
+
+    EXPECT_EQ(fs::is_symlink(link), wasLink);
+    EXPECT_EQ(readAll(target).substr(0, 25), "[SETUP]\r\nShowResult=0\r\n");
+    EXPECT_EQ(fs::status(target).permissions(), row.mode);
+    struct stat info;
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    if (::geteuid() == 0) {
+        EXPECT_EQ(info.st_uid, row.owner);
+    }
+    // Nothing is left beside it.
+    for (const auto &entry : fs::directory_iterator(target.parent_path()))
+        EXPECT_EQ(entry.path().filename().string().find(".fudemaru-"), std::string::npos) << entry.path();
+    ::umask(umask);
+}
+
+fs::path plainFile(const fs::path &dir, fs::perms mode, uid_t owner = 0)
+{
+    const fs::path file = dir / "Setup.ini";
+    std::ofstream(file) << "[SETUP]\r\nShowResult=1\r\n";
+    fs::permissions(file, mode);
+    if (::geteuid() == 0) {
+        EXPECT_EQ(::chown(file.c_str(), owner, owner), 0);
+    }
+    return file;
+}
+
+constexpr auto rw = fs::perms::owner_read | fs::perms::owner_write;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, IniReplace,
+    testing::Values(
+        ReplaceCase{"new_file_takes_the_usual_mode", [](const fs::path &dir) { return dir / "Setup.ini"; },
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read, 0},
+        ReplaceCase{"private_file_stays_private", [](const fs::path &dir) { return plainFile(dir, rw); }, rw, 0},
+        ReplaceCase{"group_writable_file_stays_so",
+                    [](const fs::path &dir) { return plainFile(dir, rw | fs::perms::group_read | fs::perms::group_write); },
+                    rw | fs::perms::group_read | fs::perms::group_write, 0},
+        ReplaceCase{"file_of_another_user_keeps_its_owner",
+                    [](const fs::path &dir) { return plainFile(dir, rw | fs::perms::others_read, 4321); },
+                    rw | fs::perms::others_read, 4321},
+        ReplaceCase{"link_to_a_private_file_stays_a_link",
+                    [](const fs::path &dir) {
+                        fs::create_directory(dir / "real");
+                        const fs::path file = plainFile(dir / "real", rw);
+                        fs::create_symlink("real/Setup.ini", dir / "Setup.ini");
+                        return file;
+                    },
+                    rw, 0},
+        ReplaceCase{"dangling_link_gets_its_target",
+                    [](const fs::path &dir) {
+                        fs::create_directory(dir / "real");
+                        fs::create_symlink(dir / "real/Setup.ini", dir / "Setup.ini");
+                        return dir / "real/Setup.ini";
+                    },
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read, 0}),
+    [](const testing::TestParamInfo<ReplaceCase> &info) { return info.param.name; });
+
+// The file itself must be writable by the user: a read-only Setup.ini in a writable folder
+// is refused, not replaced. Root may write any file, so as root the check runs as the
+// user nobody, in a child process.
+TEST(IniProfile, AFileTheUserMayNotWriteIsRefusedAndLeftAsItWas)
+{
+    test::TempDir dir;
+    fs::permissions(dir.path(), fs::perms::all);
+    const fs::path file = dir.path() / "Setup.ini";
+    std::ofstream(file) << "[SETUP]\r\nShowResult=1\r\n";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto attempt = [&] {
+        try {
+            IniProfile(dir.dir() + "Setup.ini").writeString("SETUP", "ShowResult", "0");
+        } catch (const FileWriteError &error) {
+            return std::string(error.what()) == "Unable to write to " + dir.dir() + "Setup.ini";
+        }
+        return false;
+    };
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(attempt());
+    } else {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const bool asNobody = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+            std::_Exit(asNobody && attempt() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(readAll(file), "[SETUP]\r\nShowResult=1\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(IniProfile, LeftoversOfACutShortSaveGoButOneInUseStays)
+{
+    test::TempDir dir;
+    dir.write("Setup.ini", "[SETUP]\r\n");
+    dir.write("Setup.ini.fudemaru-a1B2c3", "[SETUP]\r\nShowRes");
+    dir.write("Setup.ini.fudemaru-inuse1", "[SETUP]\r\n");
+    dir.write("Setup.ini.fudemaru-toolong", "not ours");
+    dir.write("Other.ini.fudemaru-a1B2c3", "not ours");
+    const int inUse = ::open((dir.path() / "Setup.ini.fudemaru-inuse1").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(inUse, LOCK_EX), 0);
+
+    IniProfile(dir.dir() + "Setup.ini").removeLeftovers();
+    ::close(inUse);
+
+    std::vector<std::string> left;
+    for (const auto &entry : fs::directory_iterator(dir.path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"Other.ini.fudemaru-a1B2c3", "Setup.ini", "Setup.ini.fudemaru-inuse1",
+                                              "Setup.ini.fudemaru-toolong"}));
+}
+
+TEST(IniProfile, AFileOverTheSizeLimitReadsAsMissingAndIsNotWritten)
+{
+    test::TempDir dir;
+    std::string text = "[SETUP]\r\nShowResult=0\r\n";
+    text.resize(IniProfile::sizeLimit + 1, '\n');
+    dir.write("Setup.ini", text);
+    const IniProfile ini(dir.dir() + "Setup.ini");
+    EXPECT_TRUE(ini.tooLarge());
+    EXPECT_EQ(ini.readString("SETUP", "ShowResult", "1"), "1");
+    EXPECT_THROW(ini.writeString("SETUP", "ShowResult", "1"), FileTooLargeError);
+    EXPECT_EQ(dir.read("Setup.ini"), text);
 }
 
 } // namespace

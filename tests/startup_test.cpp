@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace fudemaru;
 
 namespace {
@@ -79,6 +81,17 @@ TEST(Startup, ANonIntegerFlagIsShownOnceAndSkipsTheStartValues)
     frmMain->show();
     QApplication::processEvents();
     EXPECT_EQ(program.boxes.boxes().size(), 1u);
+}
+
+TEST(Startup, RemovesWhatACutShortSaveOfTheSettingsLeft)
+{
+    test::TempDir dir;
+    dir.write("Setup.ini", "[SETUP]\r\nShowResult=0\r\n");
+    dir.write("Setup.ini.fudemaru-Ab12Cd", "[SETUP]\r\nShowRe");
+    Started program(dir);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "Setup.ini.fudemaru-Ab12Cd"));
+    EXPECT_EQ(dir.read("Setup.ini"), "[SETUP]\r\nShowResult=0\r\n");
+    EXPECT_EQ(frmMain->state.showResult, 0);
 }
 
 TEST(Startup, CreatesTheEightWindowsOnce)

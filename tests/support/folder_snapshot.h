@@ -11,7 +11,8 @@
 namespace fudemaru::test {
 
 // What a folder holds, file by file, to tell afterwards what changed. Symbolic links are
-// recorded by their target and never followed (they may lead to /dev/full). Files are
+// recorded by their target and never followed (they may lead to /dev/full); FIFOs and
+// devices by their kind alone, never opened (a FIFO would wait for a writer). Files are
 // kept as size and checksum, so that folders with files of hundreds of megabytes can be
 // compared without holding them.
 class FolderSnapshot {
@@ -27,6 +28,8 @@ public:
                 entry.link = fs::read_symlink(it->path()).string();
             else if (fs::is_directory(status))
                 entry.folder = true;
+            else if (!fs::is_regular_file(status))
+                entry.special = true;
             else
                 entry.size = checksum(it->path(), UINTMAX_MAX, entry.sum);
             entries_[relative.generic_string()] = entry;
@@ -69,6 +72,7 @@ public:
 private:
     struct Entry {
         bool folder = false;
+        bool special = false;
         std::string link;
         std::uintmax_t size = 0;
         std::uint64_t sum = emptySum;

@@ -4,8 +4,9 @@
 #include "platform/text_file.h"
 #include "quiz/entry.h"
 
+#include <cstdint>
 #include <cstdio>
-#include <unordered_map>
+#include <functional>
 
 namespace fudemaru {
 
@@ -104,26 +105,83 @@ void checkFields(const SplitLine &split, ListKind kind, std::vector<std::string>
         checkCode(parts.third, problems);
 }
 
+// Keys met so far (whole lines, or a headword with its reading), each held as the index
+// of the line it came from, in an open-addressing table sized once for every line of
+// the text: a few bytes a line. The key's bytes are read from the text itself.
+class SeenKeys {
+public:
+    using KeyOf = std::function<std::string_view(std::uint32_t line)>;
+
+    SeenKeys(std::size_t lines, KeyOf keyOf) : slots_(lines + lines / 2 + 1, 0), keyOf_(std::move(keyOf)) {}
+
+    // The index of the first line with this key, after noting `line` under it when it is
+    // the first.
+    std::optional<std::uint32_t> firstOrNote(std::string_view key, std::uint32_t line)
+    {
+        std::size_t slot = std::hash<std::string_view>()(key) % slots_.size();
+        for (;; slot = slot + 1 == slots_.size() ? 0 : slot + 1) {
+            if (slots_[slot] == 0) {
+                slots_[slot] = line + 1;
+                return std::nullopt;
+            }
+            if (keyOf_(slots_[slot] - 1) == key)
+                return slots_[slot] - 1;
+        }
+    }
+
+private:
+    std::vector<std::uint32_t> slots_; // line index + 1; 0 for an empty slot
+    KeyOf keyOf_;
+};
+
 // Remembers where each line and each headword with its reading first stood.
 class Duplicates {
 public:
-    void check(std::string_view line, const SplitLine &split, std::size_t number, std::vector<std::string> &problems)
+    Duplicates(std::string_view text, std::size_t lines)
+        : text_(text)
+        , lines_(lines, 0)
+        , wholeLines_(lines, [this](std::uint32_t line) { return lineAt(line); })
+        , headwordsAndReadings_(lines, [this](std::uint32_t line) { return headwordAndReading(lineAt(line)); })
     {
-        if (const auto [first, fresh] = firstOfLine_.try_emplace(line, number); !fresh) {
-            problems.push_back("same line as line " + std::to_string(first->second));
+    }
+
+    void check(std::uint32_t index, std::size_t start, std::string_view line, const SplitLine &split,
+               std::vector<std::string> &problems)
+    {
+        lines_[index] = static_cast<std::uint32_t>(start);
+        if (const auto first = wholeLines_.firstOrNote(line, index)) {
+            problems.push_back("same line as line " + std::to_string(*first + 1));
             return;
         }
         if (!split.hasEquals || !split.hasStar)
             return;
-        // "headword=reading" as it stands at the start of the line.
-        const std::string_view key = line.substr(0, split.parts.headword.size() + 1 + split.parts.reading.size());
-        if (const auto [first, fresh] = firstOfHeadwordAndReading_.try_emplace(key, number); !fresh)
-            problems.push_back("same headword and reading as line " + std::to_string(first->second));
+        if (const auto first = headwordsAndReadings_.firstOrNote(headwordAndReading(line), index))
+            problems.push_back("same headword and reading as line " + std::to_string(*first + 1));
     }
 
 private:
-    std::unordered_map<std::string_view, std::size_t> firstOfLine_;
-    std::unordered_map<std::string_view, std::size_t> firstOfHeadwordAndReading_;
+    // The line that starts at the noted offset: up to its line end, or the NUL or end of
+    // the text that ends it.
+    std::string_view lineAt(std::uint32_t index) const
+    {
+        const std::string_view rest = text_.substr(lines_[index]);
+        return rest.substr(0, rest.find_first_of(std::string_view("\r\n\0", 3)));
+    }
+
+    // "headword=reading" as it stands at the start of the line; the whole line when it
+    // lacks a separator.
+    static std::string_view headwordAndReading(std::string_view line)
+    {
+        const SplitLine split = splitAsTheDrill(line);
+        if (!split.hasEquals || !split.hasStar)
+            return line;
+        return line.substr(0, split.parts.headword.size() + 1 + split.parts.reading.size());
+    }
+
+    std::string_view text_;
+    std::vector<std::uint32_t> lines_; // where each line starts in the text
+    SeenKeys wholeLines_;
+    SeenKeys headwordsAndReadings_;
 };
 
 // What ends the line at offset `end` of the text, when it is not CR LF.
@@ -140,20 +198,23 @@ std::string lineEndProblem(std::string_view bytes, std::size_t end)
 
 } // namespace
 
-std::vector<Finding> checkList(std::string_view bytes, ListKind kind)
+bool checkList(std::string_view bytes, ListKind kind, const std::function<void(const Finding &)> &report)
 {
-    const std::vector<std::string> lines = splitLines(bytes);
+    if (bytes.size() > maxCheckedSize)
+        return false;
+    // The drill's reader, once to count the lines and once to look at each.
+    LineSplitter counter([](std::string_view) { return false; }, UINT64_MAX);
+    counter.feed(bytes);
+    counter.finish();
     const std::size_t nul = bytes.find('\0');
+    Duplicates duplicates(bytes, static_cast<std::size_t>(counter.lines()));
+    std::uint32_t index = 0;
     std::size_t start = 0; // where the line begins in the text: lines follow each other
-    Duplicates duplicates;
-    std::vector<Finding> findings;
     bool nulEndsALine = false;
 
-    for (std::size_t index = 0; index < lines.size(); ++index) {
+    LineSplitter lines([&](std::string_view line) {
         const std::size_t number = index + 1;
-        const std::string_view line = lines[index];
         std::vector<std::string> problems;
-
         if (const auto offset = firstNonShiftJisByte(line))
             problems.push_back("byte " + std::to_string(*offset + 1) + " (" + hexByte(line[*offset])
                                + ") is not Shift-JIS text");
@@ -162,7 +223,7 @@ std::vector<Finding> checkList(std::string_view bytes, ListKind kind)
         } else {
             const SplitLine split = splitAsTheDrill(line);
             checkFields(split, kind, problems);
-            duplicates.check(line, split, number, problems);
+            duplicates.check(index, start, bytes.substr(start, line.size()), split, problems);
         }
         const std::size_t end = start + line.size();
         start = end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1);
@@ -172,20 +233,28 @@ std::vector<Finding> checkList(std::string_view bytes, ListKind kind)
             problems.push_back(std::move(problem));
 
         for (std::string &problem : problems)
-            findings.push_back({number, std::move(problem)});
-    }
+            report({number, std::move(problem)});
+        ++index;
+        return true;
+    });
+    lines.feed(bytes);
+    lines.finish();
 
     if (nul != std::string_view::npos)
-        findings.push_back({lines.size() + (nulEndsALine ? 0 : 1), "NUL byte: the drill reads nothing from here on"});
-    return findings;
+        report({index + (nulEndsALine ? 0u : 1u), "NUL byte: the drill reads nothing from here on"});
+    return true;
 }
 
 int reportCheck(std::string_view label, std::string_view bytes, ListKind kind, std::ostream &out)
 {
-    const std::vector<Finding> findings = checkList(bytes, kind);
-    for (const Finding &finding : findings)
+    bool found = false;
+    const bool checked = checkList(bytes, kind, [&](const Finding &finding) {
         out << label << ':' << finding.line << ": " << finding.message << '\n';
-    return findings.empty() ? 0 : 1;
+        found = true;
+    });
+    if (!checked)
+        return tooLargeToCheck;
+    return found ? 1 : 0;
 }
 
 std::optional<ListKind> listKindOfFile(std::string_view path)

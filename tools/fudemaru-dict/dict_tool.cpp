@@ -2,6 +2,7 @@
 
 #include "data/dictionary.h"
 #include "platform/cp932.h"
+#include "platform/learner_file.h"
 #include "platform/library_error.h"
 #include "platform/text_file.h"
 #include "tools/fudemaru-dict/dict_check.h"
@@ -12,9 +13,12 @@
 
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include <unistd.h>
 
 namespace fudemaru {
 
@@ -30,7 +34,7 @@ int usage(std::ostream &err)
     err << "usage: fudemaru-dict count FILE\n"
            "       fudemaru-dict line N FILE\n"
            "       fudemaru-dict check [--compounds|--idioms] FILE\n"
-           "       fudemaru-dict import compounds|idioms FILE.tsv\n";
+           "       fudemaru-dict import compounds|idioms FILE.tsv|-\n";
     return misused;
 }
 
@@ -62,6 +66,33 @@ dictgen::StrokeTable loadStrokes()
     } catch (const std::runtime_error &error) {
         throw std::runtime_error(FUDEMARU_KANJIDRAW_DATA ": " + std::string(error.what()));
     }
+}
+
+// More than any word table (the shipped lists are under a megabyte); a larger input is
+// refused rather than read without end.
+constexpr std::uint64_t maxTableSize = std::uint64_t{64} << 20;
+
+// The table to import, read whole from a regular file or, for "-", from standard input;
+// throws std::runtime_error saying why it cannot be. A device or FIFO named as the file
+// is refused, not read.
+std::string readTable(std::string_view file)
+{
+    const std::string name(file);
+    const FileDescriptor input = file == "-" ? FileDescriptor(::dup(STDIN_FILENO))
+                                             : openLearnerFileAt(std::filesystem::path(name), OpenFor::Reading);
+    if (!input) {
+        std::error_code error;
+        if (std::filesystem::exists(name, error))
+            throw std::runtime_error(name + ": not a regular file (give a file, or - for standard input)");
+        throw std::runtime_error(name + ": cannot be opened");
+    }
+    std::string bytes;
+    if (!readWholeFile(input, bytes, maxTableSize))
+        throw std::runtime_error(name + ": cannot be read");
+    if (bytes.size() > maxTableSize)
+        throw std::runtime_error(name + ": larger than " + std::to_string(maxTableSize >> 20)
+                                 + " MB, far more than a word table; nothing imported");
+    return bytes;
 }
 
 bool written(std::ostream &out, std::ostream &err)
@@ -120,8 +151,13 @@ int check(Args args, std::ostream &out, std::ostream &err)
     try {
         // The drill's own reader, which takes the path in Shift-JIS.
         const std::string path = cp932::fromUtf8(file);
-        if (!readWholeFile(path, bytes)) {
+        if (!readWholeFile(openLearnerFile(path, OpenFor::Reading), bytes, maxCheckedSize)) {
             err << "fudemaru-dict: " << cp932::toUtf8(FileOpenError(path).what()) << '\n';
+            return misused;
+        }
+        if (bytes.size() > maxCheckedSize) {
+            err << "fudemaru-dict: " << file << ": larger than " << (maxCheckedSize >> 30)
+                << " GB, far more than a word list; not checked\n";
             return misused;
         }
     } catch (const cp932::EncodeError &) {
@@ -142,7 +178,7 @@ int import(Args args, std::ostream &out, std::ostream &err)
 
     ImportResult result;
     try {
-        const std::string table = readFile(file);
+        const std::string table = readTable(file);
         result = importList(table, kind, kind == ListKind::Compounds ? loadStrokes() : dictgen::StrokeTable());
     } catch (const std::runtime_error &error) {
         err << "fudemaru-dict: " << error.what() << '\n';

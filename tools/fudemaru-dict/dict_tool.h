@@ -14,9 +14,10 @@ namespace fudemaru {
 //     prints "FILE:LINE: finding" for everything the drill would read otherwise than
 //     meant; the list's kind comes from the option or from the name (jyukugo.txt,
 //     yoji.txt). Returns 0 when clean, 1 with findings.
-//   fudemaru-dict import compounds|idioms FILE.tsv
+//   fudemaru-dict import compounds|idioms FILE.tsv|-
 //     writes the entry lines of a UTF-8 table (headword TAB reading [TAB meaning]) in
-//     Shift-JIS with CR LF, computing the compounds' stroke codes. When any line is
+//     Shift-JIS with CR LF, computing the compounds' stroke codes. The table is a
+//     regular file, or standard input for "-", of at most 64 MB. When any line is
 //     refused, says why for each on `err`, writes nothing and returns 1.
 // Usage errors, and for check and import an unreadable file, return 2.
 int runDictTool(std::span<const char *const> args, std::ostream &out, std::ostream &err);

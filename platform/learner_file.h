@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <utility>
+
+namespace fudemaru {
+
+// An open file descriptor, closed with its owner; invalid (-1) when the open failed.
+class FileDescriptor {
+public:
+    FileDescriptor() = default;
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(FileDescriptor &&other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileDescriptor &operator=(FileDescriptor &&other) noexcept;
+    ~FileDescriptor();
+
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+enum class OpenFor {
+    Reading,
+    Appending, // read, and written at the end; a missing file is created (not its folder)
+    Updating,  // an existing file, read and written in place; it must be writable as it stands
+};
+
+// The one way the program opens a file a learner may have put in place (word lists,
+// accepted answers, settings, the help and what it links to, sounds): the open never
+// waits (a FIFO with no writer, a device), and only a regular file is kept. Anything else,
+// a folder, a FIFO or a device, is refused as if it could not be opened. A symbolic link
+// leads to its target. The path is a program path, in Shift-JIS.
+FileDescriptor openLearnerFile(std::string_view cp932Path, OpenFor purpose);
+
+// The same for a path as the file system spells it.
+FileDescriptor openLearnerFileAt(const std::filesystem::path &path, OpenFor purpose);
+
+// read() that goes on after an interrupting signal: the bytes read, 0 at the end, -1 on
+// an error.
+std::int64_t readSome(const FileDescriptor &file, char *buffer, std::size_t size);
+
+// The size of an open file, or -1 when it cannot be told.
+std::int64_t fileSize(const FileDescriptor &file);
+
+} // namespace fudemaru
