@@ -168,7 +168,7 @@ int main(int argc, char **argv)
     const int trials = options.contains("--trials") ? std::stoi(options["--trials"]) : 20;
 
     try {
-        const StrokeTable table = parseStrokeData(readAll(options["--strokes"]));
+        const StrokeTable table = parseStrokeData(readAll(options["--strokes"]).toStdString());
         const std::vector<Compound> compounds = readJyukugo(options["--jyukugo"]);
 
         long strokes = 0, nearPixels = 0, nearCut = 0, nearAny = 0, mismatched = 0;
