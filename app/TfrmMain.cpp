@@ -109,6 +109,7 @@ void TfrmMain::bindCommands()
         {nullptr, cmdErrorShow, cmdShowError1, &TfrmMain::cmdErrorShowClick},
         {nullptr, cmdAdd, cmdAdd1, &TfrmMain::cmdAddClick},
         {nullptr, cmdSetup, cmdSetup1, &TfrmMain::cmdSetupClick},
+        {nullptr, cmdTolerant, nullptr, &TfrmMain::cmdTolerantClick},
         {nullptr, cmdExit, cmdExit1, &TfrmMain::cmdExitClick},
         {nullptr, cmdHelp, nullptr, &TfrmMain::cmdHelpClick},
         {nullptr, cmdAbout, nullptr, &TfrmMain::cmdAboutClick},
@@ -156,6 +157,7 @@ void TfrmMain::FormShow()
     state.appDir = *appDir;
     imgKaitou->preparePen();
     loadSettings(settingsFile(state), state);
+    cmdTolerant->setChecked(state.tolerantJudge == 1);
     state.setStartValues();
 }
 
@@ -231,6 +233,15 @@ void TfrmMain::cmdAddClick()
 void TfrmMain::cmdSetupClick()
 {
     frmSetup->showModalAt(*this, 40, 51);
+}
+
+void TfrmMain::cmdTolerantClick()
+{
+    // The item shows the judge in force, which changes only once the choice is written.
+    const std::int32_t wanted = state.tolerantJudge == 1 ? 0 : 1;
+    cmdTolerant->setChecked(state.tolerantJudge == 1);
+    storeTolerantJudge(settingsFile(state), state, wanted);
+    cmdTolerant->setChecked(state.tolerantJudge == 1);
 }
 
 void TfrmMain::cmdExitClick()

@@ -87,6 +87,7 @@ public:
     QMenu *S1;
     QAction *cmdErrorShow;
     QAction *cmdSetup;
+    QAction *cmdTolerant; // checked while drawings are judged by the tolerant rule
     QMenu *H1;
     QAction *cmdHelp;
     QAction *cmdAbout;
@@ -128,6 +129,7 @@ private:
     void cmdErrorShowClick();
     void cmdAddClick();
     void cmdSetupClick();
+    void cmdTolerantClick();
     void cmdExitClick();
     void cmdHelpClick();
     void cmdAboutClick();

@@ -74,7 +74,8 @@ void TfrmMain::createControls(QWidget *client)
     lblKaitou = label(client, {8, 56, 297, 17}, QStringLiteral("こちらに解答"), Qt::AlignTop);
 
     imgKaitou = new DrawingPad(PadFields{state.penDown, state.strokeStartX, state.strokeStartY, state.strokeEndX,
-                                         state.strokeEndY, state.strokeDx, state.strokeDy, state.drawnCode},
+                                         state.strokeEndY, state.strokeDx, state.strokeDy, state.drawnCode,
+                                         &state.drawnMovements},
                                QSize(297, 97), QPoint(298, 100), client);
     imgKaitou->move(8, 72);
 
@@ -129,6 +130,8 @@ void TfrmMain::createMainMenu()
     cmdErrorShow = item(S1, QStringLiteral("間違えの表示"));
     S1->addSeparator();
     cmdSetup = item(S1, QStringLiteral("基本設定 (&B)"));
+    cmdTolerant = item(S1, QStringLiteral("ゆるやかに判定する (&Y)"));
+    cmdTolerant->setCheckable(true);
 
     H1 = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ (&A)"));
     cmdHelp = item(H1, QStringLiteral("ﾍﾙﾌﾟ (&H)"));

@@ -3,6 +3,7 @@
 #include "data/dictionary.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
+#include "quiz/answer_check.h"
 
 #include <cstdio>
 #include <memory>
@@ -49,7 +50,7 @@ void dspline(DrillState &state, std::string_view line, std::string_view question
         return;
     const std::size_t eq = line.find('=');
     const std::string_view code = eq == std::string_view::npos ? line : line.substr(eq + 1);
-    if (code == state.drawnCode)
+    if (drawingMatches(state, code))
         state.altMatched = 1;
 }
 

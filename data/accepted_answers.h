@@ -13,8 +13,9 @@ namespace fudemaru {
 std::string acceptedAnswersPath(const DrillState &state);
 
 // One line of the lookup: when the question text occurs in the line (as bytes, anywhere),
-// the text after the line's first "=" (the whole line without one) is compared with
-// drawnCode exactly; equal sets altMatched to 1. Nothing else is changed.
+// the text after the line's first "=" (the whole line without one) is judged against the
+// drawing by the judge in force (drawingMatches: exact unless the tolerant judge is on);
+// a match sets altMatched to 1. Nothing else is changed.
 void dspline(DrillState &state, std::string_view line, std::string_view questionText, std::int32_t index);
 
 // Runs dspline over the first 32000 lines of the file. A file that is missing or cannot

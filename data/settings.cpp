@@ -1,5 +1,7 @@
 #include "data/settings.h"
 
+#include <string>
+
 namespace fudemaru {
 
 IniProfile settingsFile(const DrillState &state)
@@ -15,6 +17,13 @@ void loadSettings(const IniProfile &file, DrillState &state)
     state.hazureSound = file.readString("SETUP", "HazureSound", " ");
     state.showResult = file.readInteger("SETUP", "ShowResult", "1");
     state.showError = file.readInteger("SETUP", "ShowError", "0");
+    state.tolerantJudge = file.readInteger("SETUP", "TolerantJudge", "0");
+}
+
+void storeTolerantJudge(const IniProfile &file, DrillState &state, std::int32_t on)
+{
+    file.writeString("SETUP", "TolerantJudge", std::to_string(on));
+    state.tolerantJudge = on;
 }
 
 } // namespace fudemaru

@@ -31,17 +31,22 @@ void PadStrokes::release(std::int32_t x, std::int32_t y)
     fields_.penDown = 0;
     fields_.strokeEndX = x;
     fields_.strokeEndY = y;
-    const StrokeDigits digits =
-        strokeDigits(fields_.strokeStartX, fields_.strokeStartY, fields_.strokeEndX, fields_.strokeEndY);
+    const StrokeMovement movement =
+        strokeMovement(fields_.strokeStartX, fields_.strokeStartY, fields_.strokeEndX, fields_.strokeEndY);
+    const StrokeDigits digits = strokeDigits(movement);
     fields_.strokeDx = digits.dx;
     fields_.strokeDy = digits.dy;
     fields_.drawnCode += strokePair(digits);
+    if (fields_.movements)
+        fields_.movements->push_back(movement);
 }
 
 void PadStrokes::clear()
 {
     whiten();
     fields_.drawnCode.clear();
+    if (fields_.movements)
+        fields_.movements->clear();
 }
 
 void PadStrokes::whiten()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "handwriting/stroke_code.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace fudemaru {
 
@@ -16,6 +19,9 @@ struct PadFields {
     std::int32_t &strokeDx;     // digits of the last finished stroke
     std::int32_t &strokeDy;
     std::string &drawnCode;     // two digits per finished stroke
+    // Where the pad also keeps each finished stroke's movement, beside its pair (emptied
+    // with the code); none for a pad whose owner only needs the code.
+    std::vector<StrokeMovement> *movements = nullptr;
 };
 
 // Where a pad draws: a surface with a current pen position.
@@ -42,7 +48,8 @@ public:
     // Appends the pair of the stroke from the last press to this point. It does not ask
     // whether a press came first: a release alone counts against the last start point.
     void release(std::int32_t x, std::int32_t y);
-    // Whitens the surface and empties the code; the pen state, points and digits stay.
+    // Whitens the surface and empties the code and movements; the pen state, points and
+    // digits stay.
     void clear();
     // The drawing part of clear, for owners that empty the code themselves.
     void whiten();

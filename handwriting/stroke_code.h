@@ -11,6 +11,17 @@ struct StrokeDigits {
     std::int32_t dy; // 1: within 5 px vertically, 2: moved up or down
 };
 
+// How far a stroke went: its release point minus its press point, in pad pixels (x to the
+// right, y down). Wide enough for any two 32-bit points.
+struct StrokeMovement {
+    std::int64_t dx;
+    std::int64_t dy;
+    bool operator==(const StrokeMovement &) const = default;
+};
+
+StrokeMovement strokeMovement(std::int32_t startX, std::int32_t startY, std::int32_t endX, std::int32_t endY);
+
+StrokeDigits strokeDigits(StrokeMovement movement);
 StrokeDigits strokeDigits(std::int32_t startX, std::int32_t startY, std::int32_t endX, std::int32_t endY);
 
 // The decimal text of the digits, horizontal first: "01", "02", "11", "12", "21" or "22".

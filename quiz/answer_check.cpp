@@ -1,7 +1,10 @@
 #include "quiz/answer_check.h"
 
 #include "data/accepted_answers.h"
+#include "handwriting/stroke_match.h"
 #include "platform/cp932.h"
+#include "platform/text_file.h"
+#include "quiz/entry.h"
 
 namespace fudemaru {
 
@@ -17,11 +20,31 @@ bool typedAnswerCorrect(const DrillState &state, std::string_view typed)
     return typed == state.answerText;
 }
 
+bool drawingMatches(const DrillState &state, std::string_view storedCode)
+{
+    return strokeCodeMatches(storedCode, state.drawnCode, state.drawnMovements,
+                             state.tolerantJudge == 1 ? StrokeJudge::Tolerant : StrokeJudge::Exact);
+}
+
+bool drawingMatchesAHomophone(const DrillState &state)
+{
+    if (state.questionText.empty())
+        return false;
+    bool matched = false;
+    LineSplitter splitter([&](std::string_view line) {
+        const EntryParts parts = splitEntry(line);
+        matched = parts.reading == state.questionText && drawingMatches(state, parts.third);
+        return !matched;
+    });
+    readLines(state.dictPath, splitter);
+    return matched;
+}
+
 bool drawnAnswerCorrect(DrillState &state)
 {
     state.altMatched = 0;
     lookupAcceptedAnswers(state);
-    return state.drawnCode == state.answerCode || state.altMatched == 1;
+    return drawingMatches(state, state.answerCode) || state.altMatched == 1 || drawingMatchesAHomophone(state);
 }
 
 std::string correctMessage()

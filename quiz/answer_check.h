@@ -20,8 +20,21 @@ AnswerBranch answerBranch(const DrillState &state);
 // folding of case, width or kana.
 bool typedAnswerCorrect(const DrillState &state, std::string_view typed);
 
-// A drawn answer is correct when drawnCode equals answerCode or the accepted-answers file
-// holds it for the question. Sets altMatched to 0 and runs that lookup, every time.
+// Whether the drawing on the main pad (drawnCode with its movements) is right for a stored
+// stroke code, by the judge in force: exact, or tolerant when tolerantJudge is 1.
+bool drawingMatches(const DrillState &state, std::string_view storedCode);
+
+// Whether some entry of the drill's word list whose reading is exactly questionText (not
+// empty) has a stroke code the drawing matches: in writing mode the question shows only
+// the reading, so any compound read that way is an answer to it. The list is read afresh
+// at dictPath, as the drill reads it; a list that cannot be read accepts nothing and
+// reports nothing.
+bool drawingMatchesAHomophone(const DrillState &state);
+
+// A drawn answer is correct when the drawing matches answerCode, a code the accepted-answers
+// file holds for the question, or the code of another compound with the same reading.
+// Sets altMatched to 0 and runs the accepted-answers lookup, every time; the word list is
+// read only when neither of the first two matched.
 bool drawnAnswerCorrect(DrillState &state);
 
 // The feedback texts, as Shift-JIS bytes.

@@ -151,6 +151,7 @@ void DrillFlow::clearPad()
 {
     view_.whitenPad();
     state_.drawnCode.clear();
+    state_.drawnMovements.clear();
 }
 
 void DrillFlow::clearDrill()

@@ -19,6 +19,7 @@ void DrillState::setStartValues()
     lastQuestionNum = 10;
     lastQuestionFile = 0;
     drawnCode.clear();
+    drawnMovements.clear();
 }
 
 } // namespace fudemaru

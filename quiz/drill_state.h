@@ -1,9 +1,11 @@
 #pragma once
 
+#include "handwriting/stroke_code.h"
 #include "quiz/string_list.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace fudemaru {
 
@@ -16,6 +18,7 @@ struct DrillState {
     std::string appDir;        // executable's folder with a trailing '/'
     std::string dictPath;      // word list of the drill
     std::string drawnCode;     // stroke code drawn so far on the main pad
+    std::vector<StrokeMovement> drawnMovements; // each stroke of drawnCode: end minus start
     std::string entryLine;     // entry line of the current question
     std::string questionText;  // text presented as the question
     std::string answerText;    // expected typed answer, or the headword a drawing stands for
@@ -52,6 +55,7 @@ struct DrillState {
     std::int32_t timeReload = 0;
     std::int32_t lastQuestionNum = 0;
     std::int32_t lastQuestionFile = 0;
+    std::int32_t tolerantJudge = 0;  // setting: 1 judges drawings by the tolerant rule
 
     StringList moPrevQuestion; // entry line of every question drawn
     StringList moError;        // entry line of every question answered wrong

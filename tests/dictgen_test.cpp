@@ -1,13 +1,16 @@
 #include "platform/cp932.h"
 #include "tools/dictgen/dictgen.h"
+#include "tools/dictgen/word_sources.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 
+#include <map>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace fudemaru::dictgen {
 namespace {
@@ -246,6 +249,41 @@ TEST(BuildIdiomFileTest, WritesIdiomReadingAndMeaning)
                                               {2, "十人十色", "じゅうにんといろ", "人それぞれ違うこと。"}});
     EXPECT_EQ(bytes, cp932::fromUtf8("一石二鳥=いっせきにちょう*一度に二つ得をすること。\r\n"
                                      "十人十色=じゅうにんといろ*人それぞれ違うこと。\r\n"));
+}
+
+TEST(ParseJoyoListTest, ReadsEachKanjiWithItsGrade)
+{
+    const auto grades = parseJoyoList("# grades\n1\t一右\n\n6\t胃\r\n8\t亜\n");
+    EXPECT_EQ(grades, (std::map<char32_t, int>{{U'一', 1}, {U'右', 1}, {U'胃', 6}, {U'亜', 8}}));
+    EXPECT_TRUE(isPrimaryGrade(grades.at(U'胃')));
+    EXPECT_FALSE(isPrimaryGrade(grades.at(U'亜')));
+}
+
+TEST(ParseJoyoListTest, RefusesMalformedLines)
+{
+    for (const char *text : {"一右\n", "7\t一\n", "1\t\n", "1\t一\n2\t一\n", "1\tab\n", "12\t一\n"})
+        EXPECT_THROW(parseJoyoList(text), std::runtime_error) << text;
+}
+
+// An SKK dictionary in EUC-JP, written out byte for byte: an okuri-ari line that must not
+// count, then an okuri-nasi entry whose first candidate carries an annotation.
+TEST(SkkDictionaryTest, KeepsCandidatesInOrderWithoutAnnotations)
+{
+    const std::string eucJp = ";; okuri-ari entries.\n"
+                              "\xA4\xA2\xA4\xABi /\xC0\xD6/\n"
+                              ";; okuri-nasi entries.\n"
+                              "\xA4\xA2\xA4\xAB /\xC0\xD6;red/\xBC\xEB/\n";
+    const SkkDictionary skk(eucJp);
+    EXPECT_EQ(skk.candidates("あか"), (std::vector<std::string>{"赤", "朱"}));
+    EXPECT_EQ(skk.first("あか"), "赤");
+    EXPECT_TRUE(skk.lists("あか", "朱"));
+    EXPECT_FALSE(skk.lists("あかi", "赤"));
+    EXPECT_EQ(skk.first("あお"), "");
+}
+
+TEST(SkkDictionaryTest, RefusesTextWithoutOkuriNasiEntries)
+{
+    EXPECT_THROW(SkkDictionary(";; okuri-ari entries.\n"), std::runtime_error);
 }
 
 } // namespace

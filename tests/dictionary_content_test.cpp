@@ -1,21 +1,21 @@
 // Checks the shipped word lists: their format as the drill reads it, that every reading
-// is a real one (found in SKK-JISYO.L), that compounds use jōyō kanji only, and that the
-// committed files are exactly what the build generates.
+// is a real one (found in SKK-JISYO.L), that compounds use jōyō kanji only and cover
+// nearly all of them, that idioms are spelled as the input method writes them and have
+// meanings of their own, and that the committed files are exactly what the build generates.
 
 #include "platform/cp932.h"
 #include "tools/dictgen/dictgen.h"
+#include "tools/dictgen/word_sources.h"
 
 #include <gtest/gtest.h>
 
-#include <iconv.h>
-
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -95,84 +95,29 @@ const std::vector<Line> &idioms()
     return lines;
 }
 
-// The jōyō kanji, with 叱 填 剥 頬 standing for 𠮟 塡 剝 頰, which CP932 lacks.
-const std::set<char32_t> &joyoKanji()
+// The jōyō kanji and their school grades, with 叱 填 剥 頬 standing for 𠮟 塡 剝 頰, which
+// CP932 lacks.
+const std::map<char32_t, int> &joyoKanji()
 {
-    static const std::set<char32_t> kanji = [] {
-        std::set<char32_t> set;
-        std::istringstream in(readFile(kShippedDir + "/joyo.txt"));
-        for (std::string line; std::getline(in, line);) {
-            if (line.empty() || line.front() == '#')
-                continue;
-            for (const char32_t c : dictgen::toCodePoints(line)) {
-                if (c != U' ' && c != U'\r')
-                    set.insert(c);
-            }
-        }
-        return set;
-    }();
+    static const std::map<char32_t, int> kanji = dictgen::parseJoyoList(readFile(kShippedDir + "/joyo.txt"));
     return kanji;
 }
 
-// SKK-JISYO.L's okuri-nasi entries: reading -> candidates, annotations stripped.
-const std::map<std::string, std::set<std::string>> &skkCandidates()
+const dictgen::SkkDictionary &skk()
 {
-    static const std::map<std::string, std::set<std::string>> entries = [] {
-        const std::string bytes = readFile(FUDEMARU_SKK_JISYO_L);
-        iconv_t cd = iconv_open("UTF-8", "EUC-JP");
-        if (cd == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error("iconv cannot read EUC-JP");
-        std::map<std::string, std::set<std::string>> map;
-        bool okuriNasi = false;
-        std::size_t start = 0;
-        while (start < bytes.size()) {
-            std::size_t end = bytes.find('\n', start);
-            if (end == std::string::npos)
-                end = bytes.size();
-            std::string raw = bytes.substr(start, end - start);
-            start = end + 1;
-            if (raw.starts_with(";; okuri-nasi entries")) {
-                okuriNasi = true;
-                continue;
-            }
-            if (!okuriNasi || raw.empty() || raw.front() == ';')
-                continue;
-            std::string line(raw.size() * 2 + 4, '\0');
-            char *in = raw.data();
-            std::size_t inLeft = raw.size();
-            char *out = line.data();
-            std::size_t outLeft = line.size();
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-            if (iconv(cd, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1))
-                continue; // a line with a character outside EUC-JP holds nothing we ship
-            line.resize(line.size() - outLeft);
-
-            const std::size_t space = line.find(" /");
-            if (space == std::string::npos)
-                continue;
-            std::set<std::string> &candidates = map[line.substr(0, space)];
-            std::size_t pos = space + 2;
-            while (pos < line.size()) {
-                std::size_t slash = line.find('/', pos);
-                if (slash == std::string::npos)
-                    slash = line.size();
-                const std::string candidate = line.substr(pos, slash - pos);
-                candidates.insert(candidate.substr(0, candidate.find(';')));
-                pos = slash + 1;
-            }
-        }
-        iconv_close(cd);
-        if (map.empty())
-            throw std::runtime_error("no okuri-nasi entries in " FUDEMARU_SKK_JISYO_L);
-        return map;
+    static const dictgen::SkkDictionary dictionary = [] {
+        const std::string path = FUDEMARU_SKK_JISYO_L;
+        if (!std::filesystem::is_regular_file(path))
+            throw std::runtime_error("SKK-JISYO.L not found (" + path +
+                                     "): install the Debian package skkdic, as tools/install-deps.sh does");
+        return dictgen::SkkDictionary(readFile(path));
     }();
-    return entries;
+    return dictionary;
 }
 
 bool attestedInSkk(const Line &line)
 {
-    const auto found = skkCandidates().find(line.readingUtf8);
-    return found != skkCandidates().end() && found->second.contains(line.headwordUtf8);
+    return skk().lists(line.readingUtf8, line.headwordUtf8);
 }
 
 bool isHiragana(char32_t c)
@@ -245,12 +190,35 @@ TEST(JyukugoTest, HasAtLeast1500Compounds)
 TEST(JyukugoTest, CompoundsAreTwoToFourJoyoKanji)
 {
     ASSERT_EQ(joyoKanji().size(), 2136u);
+    EXPECT_EQ(std::count_if(joyoKanji().begin(), joyoKanji().end(), [](const auto &k) { return dictgen::isPrimaryGrade(k.second); }),
+              1026);
     for (const Line &line : compounds()) {
         EXPECT_GE(line.headword.size(), 2u) << line.text;
         EXPECT_LE(line.headword.size(), 4u) << line.text;
         for (const char32_t c : line.headword)
             EXPECT_TRUE(joyoKanji().contains(c)) << "not a jōyō kanji in " << line.headwordUtf8;
     }
+}
+
+// A learner drilling the compounds meets nearly every jōyō kanji.
+TEST(JyukugoTest, CompoundsHoldAtLeast95PercentOfTheJoyoKanji)
+{
+    std::set<char32_t> used;
+    for (const Line &line : compounds())
+        used.insert(line.headword.begin(), line.headword.end());
+    std::size_t held = 0;
+    for (const auto &[kanji, grade] : joyoKanji())
+        held += used.contains(kanji);
+    EXPECT_GE(held * 100, joyoKanji().size() * 95) << held << " of " << joyoKanji().size();
+}
+
+TEST(JyukugoTest, NoWordIsAlsoAnIdiom)
+{
+    std::set<std::string> idiomWords;
+    for (const Line &line : idioms())
+        idiomWords.insert(line.headwordUtf8);
+    for (const Line &line : compounds())
+        EXPECT_FALSE(idiomWords.contains(line.headwordUtf8)) << "in both lists: " << line.headwordUtf8;
 }
 
 TEST(JyukugoTest, CodesAreEvenRunsOfValidPairs)
@@ -270,9 +238,9 @@ TEST(JyukugoTest, EveryCompoundReadingIsInSkkJisyo)
         EXPECT_TRUE(attestedInSkk(line)) << line.headwordUtf8 << " read " << line.readingUtf8;
 }
 
-TEST(YojiTest, HasAtLeast400FourKanjiIdioms)
+TEST(YojiTest, HasAtLeast450FourKanjiIdioms)
 {
-    EXPECT_GE(idioms().size(), 400u);
+    EXPECT_GE(idioms().size(), 450u);
     for (const Line &line : idioms()) {
         EXPECT_EQ(line.headword.size(), 4u) << line.text;
         for (const char32_t c : line.headword)
@@ -284,6 +252,24 @@ TEST(YojiTest, EveryIdiomReadingIsInSkkJisyo)
 {
     for (const Line &line : idioms())
         EXPECT_TRUE(attestedInSkk(line)) << line.headwordUtf8 << " read " << line.readingUtf8;
+}
+
+// The typed idiom must match byte for byte, so it is spelled as the learner's input method
+// offers it first: SKK-JISYO.L's first candidate for the reading.
+TEST(YojiTest, EveryIdiomIsSpelledAsTheInputMethodWritesItFirst)
+{
+    for (const Line &line : idioms())
+        EXPECT_EQ(line.headwordUtf8, skk().first(line.readingUtf8)) << "read " << line.readingUtf8;
+}
+
+// Asked by meaning, the learner must be able to tell which idiom is meant.
+TEST(YojiTest, NoTwoIdiomsShareAMeaning)
+{
+    std::map<std::string, std::string> byMeaning;
+    for (const Line &line : idioms()) {
+        const auto [at, added] = byMeaning.emplace(line.tail, line.headwordUtf8);
+        EXPECT_TRUE(added) << line.headwordUtf8 << " and " << at->second << " share " << line.tail;
+    }
 }
 
 } // namespace

@@ -13,8 +13,9 @@ namespace {
 struct Owner : PadSurface {
     std::int32_t penDown = 0, startX = 0, startY = 0, endX = 0, endY = 0, dx = 0, dy = 0;
     std::string drawnCode;
+    std::vector<StrokeMovement> movements;
     std::vector<std::string> drawn;
-    PadStrokes pad{PadFields{penDown, startX, startY, endX, endY, dx, dy, drawnCode}, *this, 298, 100};
+    PadStrokes pad{PadFields{penDown, startX, startY, endX, endY, dx, dy, drawnCode, &movements}, *this, 298, 100};
 
     void moveTo(std::int32_t x, std::int32_t y) override { drawn.push_back("M" + at(x, y)); }
     void lineTo(std::int32_t x, std::int32_t y) override { drawn.push_back("L" + at(x, y)); }
@@ -121,6 +122,7 @@ TEST(PadStrokes, AReleaseWithoutAPressCountsAgainstTheLastStart)
     owner.pad.release(50, 50);
     owner.pad.release(10, 50); // e.g. the second of two buttons
     EXPECT_EQ(owner.drawnCode, "010121");
+    EXPECT_EQ(owner.movements, (std::vector<StrokeMovement>{{3, 4}, {0, 0}, {-40, 0}}));
     EXPECT_EQ(owner.penDown, 0);
 }
 
@@ -134,6 +136,7 @@ TEST(PadStrokes, ClearDuringAStrokeKeepsThePenStateAndPoints)
     owner.pad.clear();
     EXPECT_EQ(owner.drawn.back(), "W298,100");
     EXPECT_EQ(owner.drawnCode, "");
+    EXPECT_TRUE(owner.movements.empty());
     EXPECT_EQ(owner.penDown, 1);
     EXPECT_EQ(owner.startX, 40);
     EXPECT_EQ(owner.endX, 80);
@@ -144,6 +147,16 @@ TEST(PadStrokes, ClearDuringAStrokeKeepsThePenStateAndPoints)
     EXPECT_EQ(owner.drawn.back(), "L40,80");
     owner.pad.release(40, 80);
     EXPECT_EQ(owner.drawnCode, "02");
+    EXPECT_EQ(owner.movements, (std::vector<StrokeMovement>{{0, 70}}));
+}
+
+TEST(PadStrokes, MovementsSpanTheWholeIntegerRange)
+{
+    Owner owner;
+    owner.pad.press(highest, lowest);
+    owner.pad.release(lowest, highest);
+    EXPECT_EQ(owner.drawnCode, "22");
+    EXPECT_EQ(owner.movements, (std::vector<StrokeMovement>{{-4294967295, 4294967295}}));
 }
 
 TEST(PadStrokes, NStrokesGiveTwoNDigits)

@@ -1,23 +1,33 @@
-// fudemaru-dictgen-stats: how robust the shipped stroke codes are for a learner.
+// fudemaru-dictgen-stats: what the shipped word lists give a learner.
 //
-//   fudemaru-dictgen-stats --strokes data.json --jyukugo jyukugo.txt [--trials N] [--list]
+//   fudemaru-dictgen-stats --strokes data.json --jyukugo jyukugo.txt --yoji yoji.txt
+//                          --joyo joyo.txt --skk SKK-JISYO.L [--trials N] [--list]
 //
-// Prints how many strokes lie close to a threshold of the pair function, and how often a
+// Prints the size of both lists, how many jōyō kanji the compounds hold (all, those taught
+// in primary school, the rest), how many idioms are spelled as the input method's
+// dictionary writes them first, and how many meanings show whole in the question box.
+// Then how many strokes lie close to a threshold of the pair function, and how often a
 // careful but imperfect drawing reproduces each compound's code on the first try. With
 // --list, also one line per compound: headword, strokes, strokes near a threshold and
 // its first-try rate under the per-stroke model, for choosing between compounds.
 
+#include "app/fonts.h"
 #include "handwriting/stroke_code.h"
 #include "platform/cp932.h"
 #include "tools/dictgen/dictgen.h"
+#include "tools/dictgen/question_box.h"
+#include "tools/dictgen/word_sources.h"
 
+#include <QApplication>
 #include <QFile>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <numbers>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,9 +42,11 @@ constexpr double kSizeJitter = 0.10;   // ±10% size
 constexpr double kPositionJitter = 5;  // ±5 px
 constexpr double kAngleJitter = 5;     // ±5°
 
-struct Compound {
+// One line of a shipped list: HEADWORD=READING*TAIL.
+struct Entry {
     std::string headword;
-    std::string code;
+    std::string reading;
+    std::string tail; // the stroke code or the meaning
 };
 
 QByteArray readAll(const std::string &path)
@@ -45,10 +57,10 @@ QByteArray readAll(const std::string &path)
     return file.readAll();
 }
 
-std::vector<Compound> readJyukugo(const std::string &path)
+std::vector<Entry> readList(const std::string &path)
 {
     const std::string text = fudemaru::cp932::toUtf8(readAll(path).toStdString());
-    std::vector<Compound> compounds;
+    std::vector<Entry> entries;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find("\r\n", start);
@@ -60,9 +72,77 @@ std::vector<Compound> readJyukugo(const std::string &path)
         const std::size_t star = line.find('*', equals);
         if (equals == std::string::npos || star == std::string::npos)
             continue;
-        compounds.push_back({line.substr(0, equals), line.substr(star + 1)});
+        entries.push_back({line.substr(0, equals), line.substr(equals + 1, star - equals - 1), line.substr(star + 1)});
     }
-    return compounds;
+    return entries;
+}
+
+double percent(long part, long whole)
+{
+    return whole ? 100.0 * part / whole : 0.0;
+}
+
+// How many of the jōyō kanji the compounds hold, overall and by school stage, and which
+// they leave out.
+void printCoverage(const std::vector<Entry> &compounds, const std::map<char32_t, int> &grades)
+{
+    std::set<char32_t> used;
+    for (const Entry &compound : compounds) {
+        for (const char32_t c : toCodePoints(compound.headword))
+            used.insert(c);
+    }
+    long primary = 0, primaryUsed = 0, secondary = 0, secondaryUsed = 0;
+    std::u32string missing;
+    for (const auto &[kanji, grade] : grades) {
+        const bool hit = used.contains(kanji);
+        if (isPrimaryGrade(grade)) {
+            ++primary;
+            primaryUsed += hit;
+        } else {
+            ++secondary;
+            secondaryUsed += hit;
+        }
+        if (!hit)
+            missing += kanji;
+    }
+    const long all = primary + secondary, allUsed = primaryUsed + secondaryUsed;
+    std::printf("joyo kanji in some compound: %ld of %ld (%.1f%%)\n", allUsed, all, percent(allUsed, all));
+    std::printf("  taught in primary school (grades 1-6): %ld of %ld (%.1f%%)\n", primaryUsed, primary,
+                percent(primaryUsed, primary));
+    std::printf("  taught in secondary school: %ld of %ld (%.1f%%)\n", secondaryUsed, secondary,
+                percent(secondaryUsed, secondary));
+    std::printf("  in no compound: %s\n", QString::fromUcs4(missing.data(), missing.size()).toStdString().c_str());
+}
+
+// How many idioms are spelled as the input method's dictionary gives them first, and how
+// many meanings show whole in the question box.
+void printIdioms(const std::vector<Entry> &idioms, const SkkDictionary &skk)
+{
+    long agreeing = 0;
+    for (const Entry &idiom : idioms) {
+        if (skk.first(idiom.reading) == idiom.headword)
+            ++agreeing;
+        else
+            std::printf("  spelled otherwise first: %s (%s) -> %s\n", idiom.headword.c_str(), idiom.reading.c_str(),
+                        skk.first(idiom.reading).c_str());
+    }
+    std::printf("idiom spellings agreeing with SKK-JISYO.L's first candidate: %ld of %zu (%.1f%%)\n", agreeing,
+                idioms.size(), percent(agreeing, static_cast<long>(idioms.size())));
+
+    const fudemaru::IdiomQuestionBox box;
+    const Entry *longest = nullptr;
+    long fitting = 0;
+    for (const Entry &idiom : idioms) {
+        const QString meaning = QString::fromStdString(idiom.tail);
+        if (!longest || toCodePoints(idiom.tail).size() > toCodePoints(longest->tail).size())
+            longest = &idiom;
+        fitting += box.fitsWhole(meaning);
+    }
+    if (longest)
+        std::printf("longest meaning: %zu characters (%s)\n", toCodePoints(longest->tail).size(),
+                    longest->headword.c_str());
+    std::printf("meanings that fit the question box whole (%d px): %ld of %zu (%.1f%%)\n", box.textRoom(), fitting,
+                idioms.size(), percent(fitting, static_cast<long>(idioms.size())));
 }
 
 // Closeness of one shipped stroke to a threshold.
@@ -161,23 +241,39 @@ int main(int argc, char **argv)
         else if (i + 1 < argc)
             options[arg] = argv[++i];
     }
-    if (!options.contains("--strokes") || !options.contains("--jyukugo")) {
-        std::fprintf(stderr, "usage: %s --strokes data.json --jyukugo jyukugo.txt [--trials N] [--list]\n", argv[0]);
-        return 2;
+    for (const char *required : {"--strokes", "--jyukugo", "--yoji", "--joyo", "--skk"}) {
+        if (!options.contains(required)) {
+            std::fprintf(stderr,
+                         "usage: %s --strokes data.json --jyukugo jyukugo.txt --yoji yoji.txt --joyo joyo.txt "
+                         "--skk SKK-JISYO.L [--trials N] [--list]\n",
+                         argv[0]);
+            return 2;
+        }
     }
+    // The question box is measured in a window that is never shown.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    fudemaru::bindJapaneseFaces();
     const int trials = options.contains("--trials") ? std::stoi(options["--trials"]) : 20;
 
     try {
         const StrokeTable table = parseStrokeData(readAll(options["--strokes"]).toStdString());
-        const std::vector<Compound> compounds = readJyukugo(options["--jyukugo"]);
+        const std::vector<Entry> compounds = readList(options["--jyukugo"]);
+        const std::vector<Entry> idioms = readList(options["--yoji"]);
+        const QByteArray joyo = readAll(options["--joyo"]);
+        const QByteArray skk = readAll(options["--skk"]);
+
+        std::printf("compounds: %zu\nidioms: %zu\n", compounds.size(), idioms.size());
+        printCoverage(compounds, parseJoyoList(std::string_view(joyo.constData(), joyo.size())));
+        printIdioms(idioms, SkkDictionary(std::string_view(skk.constData(), skk.size())));
 
         long strokes = 0, nearPixels = 0, nearCut = 0, nearAny = 0, mismatched = 0;
         long matches[2] = {0, 0};
         long draws = 0;
         std::mt19937 rng(20240601);
-        for (const Compound &compound : compounds) {
+        for (const Entry &compound : compounds) {
             const std::u32string kanji = toCodePoints(compound.headword);
-            if (strokeCode(kanji, table) != compound.code)
+            if (strokeCode(kanji, table) != compound.tail)
                 ++mismatched;
             const double side = cellSide(static_cast<int>(kanji.size()));
             int compoundStrokes = 0, compoundNear = 0;
@@ -195,8 +291,8 @@ int main(int argc, char **argv)
 
             int compoundMatches = 0;
             for (int t = 0; t < trials; ++t) {
-                matches[0] += drawOnce(kanji, table, Model::WholeKanji, rng) == compound.code;
-                const bool hit = drawOnce(kanji, table, Model::EachStroke, rng) == compound.code;
+                matches[0] += drawOnce(kanji, table, Model::WholeKanji, rng) == compound.tail;
+                const bool hit = drawOnce(kanji, table, Model::EachStroke, rng) == compound.tail;
                 matches[1] += hit;
                 compoundMatches += hit;
             }
@@ -206,8 +302,7 @@ int main(int argc, char **argv)
                             trials ? double(compoundMatches) / trials : 0.0);
         }
 
-        const auto percent = [](long part, long whole) { return whole ? 100.0 * part / whole : 0.0; };
-        std::printf("compounds: %zu (codes not matching the stroke data: %ld)\n", compounds.size(), mismatched);
+        std::printf("stroke codes not matching the stroke data: %ld\n", mismatched);
         std::printf("strokes: %ld\n", strokes);
         std::printf("strokes within %d px of the 5/6 boundary: %ld (%.1f%%)\n", kBand, nearPixels,
                     percent(nearPixels, strokes));

@@ -1,0 +1,127 @@
+// Drawn answers under the exact and the tolerant judge: the entry's own code, the accepted
+// answers and the other compounds of the list with the same reading.
+#include "platform/cp932.h"
+#include "quiz/answer_check.h"
+#include "quiz/drill_flow.h"
+#include "tests/support/fake_drill_view.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace fudemaru;
+
+namespace {
+
+std::string sjis(const char *utf8) { return cp932::fromUtf8(utf8); }
+
+using Moves = std::vector<StrokeMovement>;
+
+// A question for 自信 (じしん) over a list that holds two other compounds read じしん.
+class DrawnAnswer : public testing::Test {
+protected:
+    test::TempDir dir;
+    DrillState state;
+
+    void SetUp() override
+    {
+        dir.write("dictionary/jyukugo.txt", sjis("時間=じかん*2101\r\n"
+                                                 "自信=じしん*1202\r\n"
+                                                 "地震=じしん*0211\r\n"
+                                                 "自信家=じしんか*1101\r\n"
+                                                 "磁針=じしん*020201\r\n"
+                                                 "空き=*02\r\n"));
+        state.appDir = dir.dir();
+        state.dictPath = dir.dir() + "dictionary/jyukugo.txt";
+        state.writeMode = 1;
+        state.questionText = sjis("じしん");
+        state.answerText = sjis("自信");
+        state.answerCode = "1202";
+    }
+
+    void draw(const Moves &moves)
+    {
+        state.drawnCode.clear();
+        state.drawnMovements = moves;
+        for (const StrokeMovement m : moves)
+            state.drawnCode += strokePair(strokeDigits(m));
+    }
+};
+
+struct DrawnCase {
+    const char *name;
+    Moves drawn;
+    bool exact;
+    bool tolerant;
+};
+
+class DrawnAnswerJudge : public DrawnAnswer, public testing::WithParamInterface<DrawnCase> {};
+
+TEST_P(DrawnAnswerJudge, AcceptsTheCodesOfEveryCompoundWithTheReading)
+{
+    const DrawnCase &row = GetParam();
+    for (const std::int32_t tolerant : {0, 1}) {
+        state.tolerantJudge = tolerant;
+        draw(row.drawn);
+        EXPECT_EQ(drawnAnswerCorrect(state), tolerant ? row.tolerant : row.exact) << "tolerant " << tolerant;
+        EXPECT_EQ(state.altMatched, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, DrawnAnswerJudge,
+    testing::Values(DrawnCase{"own_code", {{40, 9}, {0, 50}}, true, true},
+                    DrawnCase{"own_code_with_a_short_first_stroke", {{3, 30}, {0, 50}}, false, true},
+                    DrawnCase{"homophone_code", {{0, 40}, {30, 0}}, true, true},
+                    DrawnCase{"homophone_with_a_slanting_first_stroke", {{-11, 40}, {30, 0}}, false, true},
+                    DrawnCase{"homophone_of_three_strokes", {{0, 40}, {0, 40}, {0, 0}}, true, true},
+                    DrawnCase{"compound_of_another_reading", {{-30, 0}, {0, 0}}, false, false},
+                    DrawnCase{"compound_whose_reading_only_begins_alike", {{30, 0}, {0, 0}}, false, false},
+                    DrawnCase{"a_stroke_missing", {{40, 9}}, false, false},
+                    DrawnCase{"a_stroke_too_many", {{40, 9}, {0, 50}, {0, 0}}, false, false},
+                    DrawnCase{"first_stroke_drawn_leftwards", {{-40, 9}, {0, 50}}, false, false}),
+    [](const testing::TestParamInfo<DrawnCase> &info) { return std::string(info.param.name); });
+
+TEST_F(DrawnAnswer, AcceptedAnswersAreJudgedByTheJudgeInForce)
+{
+    dir.write("jukugo.ans", sjis("じしん=2101\r\n"));
+    draw({{-40, 9}, {2, 1}}); // 2201
+    EXPECT_FALSE(drawnAnswerCorrect(state));
+    state.tolerantJudge = 1;
+    EXPECT_TRUE(drawnAnswerCorrect(state));
+    EXPECT_EQ(state.altMatched, 1);
+    state.tolerantJudge = 2; // any value but 1 is off
+    EXPECT_FALSE(drawnAnswerCorrect(state));
+}
+
+TEST_F(DrawnAnswer, NoHomophonesWhenTheListCannotBeReadOrTheReadingIsEmpty)
+{
+    draw({{0, 40}, {30, 0}}); // 地震
+    state.dictPath = dir.dir() + "dictionary/missing.txt";
+    EXPECT_FALSE(drawnAnswerCorrect(state));
+    state.dictPath = dir.dir() + "dictionary";
+    EXPECT_FALSE(drawnAnswerCorrect(state));
+
+    // A line with an empty reading asks nothing that another such line could answer.
+    state.dictPath = dir.dir() + "dictionary/jyukugo.txt";
+    state.questionText.clear();
+    draw({{0, 40}});
+    EXPECT_FALSE(drawnAnswerCorrect(state));
+}
+
+TEST_F(DrawnAnswer, AHomophoneCountsAsCorrectWithItsUsualFeedback)
+{
+    test::FakeDrillView view;
+    DrillFlow flow(state, view, [] { return 0; });
+    state.seikaiOn = 1;
+    state.seikaiSound = "hit.wav";
+    state.showResult = 1;
+    state.entryLine = sjis("自信=じしん*1202");
+    draw({{0, 40}, {30, 0}});
+    flow.ResultCheck();
+    EXPECT_EQ(view.log, (std::vector<std::string>{"sound:hit.wav", "message:" + sjis("正解です"), "counter:Atari=1"}));
+    EXPECT_TRUE(state.moError.lines().empty());
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#include "tools/dictgen/question_box.h"
+
+#include "app/TfrmMain.h"
+#include "app/window_set.h"
+#include "dialogs/TfrmAnswer.h"
+#include "platform/radio_group.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace fudemaru {
+
+namespace {
+
+// QLineEdit keeps this many pixels between its contents rectangle and the text on
+// either side (QLineEditPrivate::horizontalMargin).
+constexpr int kLineEditInnerMargin = 2;
+
+} // namespace
+
+IdiomQuestionBox::IdiomQuestionBox()
+    : windows_(std::make_unique<WindowSet>(scratch_.path()))
+{
+    frmAnswer->rgpQuestionFile->setItemIndex(1);
+}
+
+IdiomQuestionBox::~IdiomQuestionBox() = default;
+
+int IdiomQuestionBox::textRoom() const
+{
+    const QLineEdit *box = frmMain->txtQuestion;
+    QStyleOptionFrame panel;
+    panel.initFrom(box);
+    panel.rect = box->rect();
+    panel.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, box) : 0;
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken;
+    if (box->isReadOnly())
+        panel.state |= QStyle::State_ReadOnly;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &panel, box);
+    return contents.marginsRemoved(box->textMargins()).width() - 2 * kLineEditInnerMargin;
+}
+
+int IdiomQuestionBox::textWidth(const QString &text) const
+{
+    return QFontMetrics(frmMain->txtQuestion->font()).horizontalAdvance(text);
+}
+
+} // namespace fudemaru

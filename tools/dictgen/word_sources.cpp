@@ -1,0 +1,125 @@
+#include "tools/dictgen/word_sources.h"
+
+#include "tools/dictgen/dictgen.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace fudemaru::dictgen {
+
+namespace {
+
+std::vector<std::string_view> lines(std::string_view text)
+{
+    std::vector<std::string_view> result;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        result.push_back(line);
+        start = end + 1;
+    }
+    return result;
+}
+
+} // namespace
+
+std::map<char32_t, int> parseJoyoList(std::string_view utf8)
+{
+    std::map<char32_t, int> grades;
+    int lineNumber = 0;
+    for (const std::string_view line : lines(utf8)) {
+        ++lineNumber;
+        if (line.empty() || line.front() == '#')
+            continue;
+        const auto fail = [lineNumber](const std::string &what) {
+            throw std::runtime_error("line " + std::to_string(lineNumber) + ": " + what);
+        };
+        const std::size_t tab = line.find('\t');
+        if (tab != 1 || line[0] < '1' || line[0] > '8' || line[0] == '7')
+            fail("expected GRADE TAB KANJI, the grade 1 to 6 or 8");
+        const int grade = line[0] - '0';
+        const std::u32string kanji = toCodePoints(line.substr(tab + 1));
+        if (kanji.empty())
+            fail("no kanji");
+        for (const char32_t c : kanji) {
+            if (c < 0x3400)
+                fail("not a kanji");
+            if (!grades.emplace(c, grade).second)
+                fail("a kanji listed twice");
+        }
+    }
+    return grades;
+}
+
+SkkDictionary::SkkDictionary(std::string_view eucJp)
+{
+    const std::unique_ptr<void, int (*)(iconv_t)> cd(iconv_open("UTF-8", "EUC-JP"), iconv_close);
+    if (cd.get() == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error("iconv cannot read EUC-JP");
+    bool okuriNasi = false;
+    for (const std::string_view raw : lines(eucJp)) {
+        if (raw.starts_with(";; okuri-nasi entries")) {
+            okuriNasi = true;
+            continue;
+        }
+        if (!okuriNasi || raw.empty() || raw.front() == ';')
+            continue;
+        std::string in(raw);
+        std::string line(raw.size() * 2 + 4, '\0');
+        char *inPtr = in.data();
+        std::size_t inLeft = in.size();
+        char *out = line.data();
+        std::size_t outLeft = line.size();
+        iconv(cd.get(), nullptr, nullptr, nullptr, nullptr);
+        if (iconv(cd.get(), &inPtr, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1))
+            continue;
+        line.resize(line.size() - outLeft);
+
+        const std::size_t space = line.find(" /");
+        if (space == std::string::npos)
+            continue;
+        std::vector<std::string> &candidates = entries_[line.substr(0, space)];
+        std::size_t pos = space + 2;
+        while (pos < line.size()) {
+            std::size_t slash = line.find('/', pos);
+            if (slash == std::string::npos)
+                slash = line.size();
+            std::string candidate = line.substr(pos, slash - pos);
+            candidate.erase(std::min(candidate.find(';'), candidate.size()));
+            if (!candidate.empty())
+                candidates.push_back(std::move(candidate));
+            pos = slash + 1;
+        }
+    }
+    if (entries_.empty())
+        throw std::runtime_error("no okuri-nasi entries");
+}
+
+const std::vector<std::string> &SkkDictionary::candidates(const std::string &reading) const
+{
+    static const std::vector<std::string> none;
+    const auto found = entries_.find(reading);
+    return found == entries_.end() ? none : found->second;
+}
+
+bool SkkDictionary::lists(const std::string &reading, const std::string &word) const
+{
+    const std::vector<std::string> &list = candidates(reading);
+    return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+std::string SkkDictionary::first(const std::string &reading) const
+{
+    const std::vector<std::string> &list = candidates(reading);
+    return list.empty() ? std::string() : list.front();
+}
+
+} // namespace fudemaru::dictgen

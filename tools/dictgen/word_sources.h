@@ -1,0 +1,44 @@
+#pragma once
+
+// The reference lists the shipped word lists are checked against: the jōyō kanji with
+// their school grades, and SKK-JISYO.L, the dictionary an input method converts with.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fudemaru::dictgen {
+
+// The jōyō kanji and the grade each is taught in: 1 to 6 in primary school, 8 for the
+// rest. The text has lines "GRADE TAB KANJI..." (UTF-8); blank lines and lines starting
+// with '#' are skipped. Throws std::runtime_error naming the line when a line is not of
+// that form or a kanji appears twice.
+std::map<char32_t, int> parseJoyoList(std::string_view utf8);
+
+// Whether a school grade is taught in primary school.
+inline bool isPrimaryGrade(int grade)
+{
+    return grade >= 1 && grade <= 6;
+}
+
+// The okuri-nasi entries of an SKK dictionary: each reading with its candidates in the
+// dictionary's order, annotations (";...") stripped. Lines are EUC-JP; a line that does not
+// convert holds nothing a Shift-JIS list could ship and is skipped.
+class SkkDictionary {
+public:
+    // Throws std::runtime_error when the text holds no okuri-nasi entry.
+    explicit SkkDictionary(std::string_view eucJp);
+
+    // The candidates of a reading (empty when the reading is missing).
+    const std::vector<std::string> &candidates(const std::string &reading) const;
+    // Whether the word is one of the candidates of the reading.
+    bool lists(const std::string &reading, const std::string &word) const;
+    // The first candidate, which the input method offers first; empty when missing.
+    std::string first(const std::string &reading) const;
+
+private:
+    std::map<std::string, std::vector<std::string>> entries_;
+};
+
+} // namespace fudemaru::dictgen
