@@ -1,14 +1,15 @@
 # The two everyday commands: `make run` and `make test`. Both install what is missing.
 # `make test` runs every test twice, as built for use and under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and gives every fuzzer a short run.
-# `make install PREFIX=...` installs the program for one user (default ~/.local).
+# `make install PREFIX=...` installs the program for one user (default ~/.local);
+# `make deb` builds the Debian package build/default/fudemaru_VERSION_ARCH.deb.
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 FUZZ_SECONDS ?= 60
 CI_FUZZ_SECONDS ?= 10
 PREFIX ?= $(HOME)/.local
 
-.PHONY: deps configure build run test test-default test-asan fuzz-build fuzz-smoke fuzz install clean
+.PHONY: deps configure build run test test-default test-asan fuzz-build fuzz-smoke fuzz install deb clean
 
 deps:
 	@./tools/install-deps.sh
@@ -55,6 +56,9 @@ fuzz: fuzz-build
 install: build
 	@prefix="$(PREFIX)"; case "$$prefix" in /*) ;; *) prefix="$(CURDIR)/$$prefix" ;; esac; \
 	cmake --install $(BUILD_DIR) --prefix "$$prefix"
+
+deb: build
+	@cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf build

@@ -2,6 +2,7 @@
 
 #include "app/TfrmMain.h"
 #include "app/fonts.h"
+#include "app/program_folder.h"
 #include "app/program_icon.h"
 #include "app/window_set.h"
 #include "platform/event_guard.h"
@@ -34,7 +35,7 @@ int runProgram(QApplication &application)
     CanberraSoundPlayer player;
     setSoundPlayer(&player);
     try {
-        WindowSet windows(QApplication::applicationDirPath());
+        WindowSet windows(programFolder(QApplication::arguments().value(0), QApplication::applicationFilePath()));
         frmMain->show();
         application.exec();
     } catch (const LibraryError &error) {

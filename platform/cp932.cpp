@@ -1,5 +1,6 @@
 #include "platform/cp932.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <iconv.h>
@@ -71,6 +72,13 @@ std::size_t characterIndex(std::string_view utf8, std::size_t byteOffset)
     return count;
 }
 
+// Text of ASCII characters only, which UTF-8 and CP932 write alike: it needs no
+// converter (and a short-lived tool loads none).
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::string describe(std::size_t position, char32_t character)
 {
     char text[80];
@@ -88,6 +96,8 @@ EncodeError::EncodeError(std::size_t position, char32_t character)
 
 std::string fromUtf8(std::string_view utf8)
 {
+    if (isAscii(utf8))
+        return std::string(utf8);
     Converter converter("CP932", "UTF-8");
     std::string buffer(utf8);
     char *in = buffer.data();
@@ -104,6 +114,8 @@ std::string fromUtf8(std::string_view utf8)
 std::string toUtf8(std::string_view bytes)
 {
     static constexpr char replacement[] = "\xEF\xBF\xBD";
+    if (isAscii(bytes))
+        return std::string(bytes);
     Converter converter("UTF-8", "CP932");
     std::string buffer(bytes);
     char *in = buffer.data();

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -69,6 +70,35 @@ BlockBits blockBits(const char *p, std::size_t available)
     return bits;
 }
 
+// Lines only counted are taken a run at a time: the line ends of this many bytes are
+// counted together, with no bit masks, when all of them are to be skipped.
+constexpr std::size_t runSize = 1024;
+
+// The line ends in a run of runSize bytes whose preceding byte can be read too: every CR
+// and every LF, less the LFs that end a CR LF. Nothing when the run holds a NUL.
+std::optional<std::uint64_t> lineEndsInRun(const char *p)
+{
+    // One lane counts at most runSize / 16 = 64 matches: a signed char holds them.
+    Block crs{}, lfs{}, pairs{}, nuls{};
+    for (std::size_t offset = 0; offset < runSize; offset += sizeof(Block)) {
+        Block bytes, before;
+        std::memcpy(&bytes, p + offset, sizeof bytes);
+        std::memcpy(&before, p + offset - 1, sizeof before);
+        const Block lf = bytes == Block{} + '\n';
+        crs -= bytes == Block{} + '\r';
+        lfs -= lf;
+        pairs -= lf & (before == Block{} + '\r');
+        nuls |= bytes == Block{};
+    }
+    std::uint64_t ends = 0;
+    for (std::size_t lane = 0; lane < sizeof(Block); ++lane) {
+        if (nuls[lane] != 0)
+            return std::nullopt;
+        ends += static_cast<std::uint64_t>(crs[lane] + lfs[lane] - pairs[lane]);
+    }
+    return ends;
+}
+
 } // namespace
 
 std::filesystem::path nativePath(std::string_view cp932Path)
@@ -100,6 +130,25 @@ bool LineSplitter::feed(std::string_view piece)
     const std::size_t size = piece.size();
     std::size_t start = 0; // where the current line begins in this piece
     for (std::size_t block = 0; block < size; block += blockSize) {
+        // Runs of lines only counted (the byte before a run is this piece's too).
+        while (block > 0 && skip_ > 0 && size - block >= runSize) {
+            const std::optional<std::uint64_t> ends = lineEndsInRun(data + block);
+            if (!ends || *ends > skip_)
+                break;
+            if (*ends > 0) {
+                skip_ -= *ends;
+                lines_ += static_cast<std::int64_t>(*ends);
+                partial_.clear();
+                // The next line starts after the run's last line end; an LF right after
+                // the run that completes a CR LF is passed over in the next block.
+                const std::string_view run(data + block, runSize);
+                start = block + run.find_last_of("\r\n") + 1;
+            }
+            afterCr_ = data[block + runSize - 1] == '\r';
+            block += runSize;
+        }
+        if (block >= size)
+            break;
         const std::size_t available = std::min(blockSize, size - block);
         const BlockBits bits = blockBits(data + block, available);
         // Every CR and LF ends a line, except the LF of a CR LF, which belongs to the CR.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 using namespace fudemaru;
 
 namespace {
@@ -59,5 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
                     ToolCase{"count_with_an_index", {"count", "1", "FILE"}, 2, "", "usage: "},
                     ToolCase{"line_without_index", {"line", "FILE"}, 2, "", "usage: "}),
     [](const testing::TestParamInfo<ToolCase> &info) { return info.param.name; });
+
+TEST(DictToolHelp, AnswersOnStandardOutput)
+{
+    for (const auto &[option, shape] : {std::pair{"--help", "usage: fudemaru-dict count FILE\n(.*\n)+"},
+                                        std::pair{"--version", "fudemaru-dict [0-9]+(\\.[0-9]+)*\n"}}) {
+        const test::ToolRun run = test::runTool({option});
+        EXPECT_EQ(run.status, 0) << option;
+        EXPECT_TRUE(std::regex_match(run.out, std::regex(shape))) << option << ": " << run.out;
+        EXPECT_EQ(run.err, "") << option;
+    }
+}
 
 } // namespace

@@ -21,7 +21,7 @@ const StrokeTable &kanjidrawTable()
         QFile file(QStringLiteral(FUDEMARU_KANJIDRAW_DATA));
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error("cannot read " FUDEMARU_KANJIDRAW_DATA);
-        return parseStrokeData(file.readAll());
+        return parseStrokeData(file.readAll().toStdString());
     }();
     return table;
 }
@@ -139,6 +139,7 @@ const BadJson kBadJson[] = {
     {"StrokesNotList", R"({"1": {"一": 5}})"},
     {"ThreeCoordinates", R"({"1": {"一": [[1, 2, 3]]}})"},
     {"TextCoordinate", R"({"1": {"一": [[1, 2, 3, "4"]]}})"},
+    {"FractionalCoordinate", R"({"1": {"一": [[1, 2, 3, 4.5]]}})"},
     {"KeyOfTwoCharacters", R"({"1": {"一二": [[1, 2, 3, 4]]}})"},
 };
 
@@ -150,6 +151,44 @@ TEST_P(ParseStrokeDataErrorTest, Throws)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ParseStrokeDataErrorTest, testing::ValuesIn(kBadJson),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct Utf8Case {
+    const char *name;
+    std::string text;
+    std::u32string codePoints; // U+FFFD for each ill-formed sequence
+};
+
+const Utf8Case kUtf8Cases[] = {
+    {"Ascii", "a=b", U"a=b"},
+    {"TwoThreeAndFourBytes", "\u00E9\u6F22\U0001F642", U"\u00E9\u6F22\U0001F642"},
+    {"Empty", "", U""},
+    {"LoneContinuationByte", "a\x80" "b", U"a\uFFFDb"},
+    {"OverlongSlash", "\xC0\xAF", U"\uFFFD\uFFFD"},
+    {"OverlongThreeBytes", "\xE0\x80\xAF", U"\uFFFD"},
+    {"Surrogate", "\xED\xA0\x80", U"\uFFFD"},
+    {"PastU10FFFF", "\xF4\x90\x80\x80", U"\uFFFD"},
+    {"CutShortAtTheEnd", "\xE6\xBC", U"\uFFFD"},
+    {"CutShortBeforeAscii", "\xE6\xBC" "a", U"\uFFFDa"},
+    {"InvalidLeadByte", "\xFF", U"\uFFFD"},
+};
+
+class Utf8Test : public testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8Test, DecodesWellFormedTextAndMarksTheRest)
+{
+    const Utf8Case &row = GetParam();
+    EXPECT_EQ(toCodePoints(row.text), row.codePoints);
+    EXPECT_EQ(isUtf8(row.text), row.codePoints.find(U'\uFFFD') == std::u32string::npos);
+    std::string encoded;
+    for (const char32_t character : row.codePoints)
+        encoded += toUtf8(character);
+    if (isUtf8(row.text)) {
+        EXPECT_EQ(encoded, row.text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Utf8Test, testing::ValuesIn(kUtf8Cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ParseSourceTableTest, SkipsCommentsAndBlankLinesAndStripsCarriageReturns)

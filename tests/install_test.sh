@@ -2,7 +2,8 @@
 # Installs the build into a temporary prefix (with a blank in its path) twice, with the
 # learner's files changed in between, and checks that the second installation keeps
 # them byte for byte, that the desktop entry validates and names the launcher, that
-# the launcher starts the program, and that DESTDIR staging puts nothing outside it.
+# the launcher starts the program in a learner's folder of its own, and that DESTDIR
+# staging puts nothing outside it.
 #   install_test.sh BUILD_DIR DESKTOP_FILE_VALIDATE
 set -eu
 
@@ -31,6 +32,7 @@ install_into() {
 install_into "$prefix"
 for file in \
     "bin/fudemaru" \
+    "bin/fudemaru-dict" \
     "lib/fudemaru/fudemaru" \
     "lib/fudemaru/Fudemaru.html" \
     "lib/fudemaru/help/stroke-code.png" \
@@ -39,7 +41,10 @@ for file in \
     "lib/fudemaru/dictionary/jyukugo.txt" \
     "lib/fudemaru/dictionary/yoji.txt" \
     "share/applications/org.fudemaru.Fudemaru.desktop" \
-    "share/icons/hicolor/scalable/apps/org.fudemaru.Fudemaru.svg"; do
+    "share/icons/hicolor/scalable/apps/org.fudemaru.Fudemaru.svg" \
+    "share/metainfo/org.fudemaru.Fudemaru.metainfo.xml" \
+    "share/man/man1/fudemaru.1.gz" \
+    "share/man/man1/fudemaru-dict.1.gz"; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 for size in 16 32 48 64 128 256; do
@@ -77,10 +82,16 @@ done
 grep -q '<html' "$program/Fudemaru.html" || fail "reinstalling did not restore the help"
 
 # The launcher starts the installed program from anywhere (it is still running when
-# the timeout ends it).
+# the timeout ends it), in the learner's folder, laid out from the installed one.
 status=0
-(cd / && QT_QPA_PLATFORM=offscreen timeout 5 "$prefix/bin/fudemaru" >"$work/run.log" 2>&1) || status=$?
+learner="$work/my data/fudemaru"
+(cd / && XDG_DATA_HOME="$work/my data" QT_QPA_PLATFORM=offscreen timeout 5 "$prefix/bin/fudemaru" >"$work/run.log" 2>&1) \
+    || status=$?
 [ "$status" -eq 124 ] || { cat "$work/run.log"; fail "the launcher did not keep the program running (status $status)"; }
+[ "$(readlink "$learner/fudemaru")" = "$(readlink -f "$program/fudemaru")" ] || fail "no link to the program in the learner's folder"
+for file in Fudemaru.html help/stroke-code.png dictionary/jyukugo.txt dictionary/yoji.txt hit.wav sounds/miss.wav; do
+    cmp -s "$program/$file" "$learner/$file" || fail "the learner's folder did not get $file"
+done
 
 # Staging: files land under DESTDIR, while the entry names the final place.
 stage="$work/stage"

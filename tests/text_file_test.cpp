@@ -70,6 +70,52 @@ TEST_P(LineEnds, SplitInPiecesOfAnySize)
     }
 }
 
+// Long texts, where the lines only counted are taken a run of bytes at a time: every
+// line and the count agree with the whole text's split, for every number of lines
+// skipped and pieces of several sizes. The texts put line ends, a CR LF split between
+// two runs, and a NUL at the edges of the runs.
+TEST(LineSplitter, CountsLongTextsAsTheirLines)
+{
+    const auto text = [](std::initializer_list<std::pair<std::size_t, const char *>> ends) {
+        std::string bytes(5000, 'a');
+        for (const auto &[at, end] : ends)
+            bytes.replace(at, std::string_view(end).size(), end);
+        return bytes;
+    };
+    std::string lines40;
+    for (int i = 0; i < 120; ++i)
+        lines40 += std::string(38, 'x') + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n\r" : "\r\r");
+    const std::string texts[] = {
+        lines40,
+        text({{1087, "\r\n"}, {2111, "\n"}, {3135, "\r"}, {3136, "\n"}, {4000, "\r\n"}}),
+        text({{1088, "\n"}, {2112, "\r"}, {3100, "\n"}}) + std::string("\0\r\n", 3) + lines40,
+        text({{100, "\r"}, {3200, std::string("\n\0", 2).c_str()}}) + "\r\n" + lines40,
+    };
+    for (std::size_t t = 0; t < std::size(texts); ++t) {
+        const std::string &bytes = texts[t];
+        const Lines whole = splitLines(bytes);
+        for (const std::size_t size : {bytes.size(), std::size_t{1500}, std::size_t{1100}}) {
+            for (std::size_t skip = 0; skip <= whole.size() + 1; ++skip) {
+                Lines lines;
+                LineSplitter splitter(
+                    [&lines](std::string_view line) {
+                        lines.emplace_back(line);
+                        return true;
+                    },
+                    skip);
+                for (std::size_t at = 0; at < bytes.size() && splitter.feed(std::string_view(bytes).substr(at, size));
+                     at += size) {
+                }
+                splitter.finish();
+                const Lines wanted(whole.begin() + static_cast<std::ptrdiff_t>(std::min(skip, whole.size())), whole.end());
+                EXPECT_EQ(lines, wanted) << "text " << t << ", pieces of " << size << ", " << skip << " skipped";
+                EXPECT_EQ(splitter.lines(), static_cast<std::int64_t>(whole.size()))
+                    << "text " << t << ", pieces of " << size << ", " << skip << " skipped";
+            }
+        }
+    }
+}
+
 TEST(LineSplitter, StopsWhenTheVisitorHasEnough)
 {
     Lines lines;

@@ -36,7 +36,7 @@ const dictgen::StrokeTable &strokeTable()
     static const dictgen::StrokeTable table = [] {
         QFile json(QStringLiteral(FUDEMARU_KANJIDRAW_DATA));
         EXPECT_TRUE(json.open(QIODevice::ReadOnly));
-        return dictgen::parseStrokeData(json.readAll());
+        return dictgen::parseStrokeData(json.readAll().toStdString());
     }();
     return table;
 }

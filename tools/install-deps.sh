@@ -14,6 +14,7 @@ clang libclang-rt-14-dev
 xvfb xauth x11-utils xdotool imagemagick hyperfine libx11-dev libxdamage-dev
 desktop-file-utils
 skkdic python3-kanjidraw sox
+nlohmann-json3-dev dpkg-dev lintian appstream
 "
 
 missing=""

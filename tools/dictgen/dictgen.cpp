@@ -3,10 +3,7 @@
 #include "handwriting/stroke_code.h"
 #include "platform/cp932.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QString>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <numbers>
@@ -21,16 +18,15 @@ namespace {
     throw std::runtime_error(what);
 }
 
-Stroke parseStroke(const QJsonValue &value, const QString &kanji)
+Stroke parseStroke(const nlohmann::json &value, const std::string &kanji)
 {
-    const QJsonArray points = value.toArray();
-    if (!value.isArray() || points.size() != 4)
-        fail("stroke of " + kanji.toStdString() + " is not [x1, y1, x2, y2]");
+    if (!value.is_array() || value.size() != 4)
+        fail("stroke of " + kanji + " is not [x1, y1, x2, y2]");
     int coordinates[4];
     for (int i = 0; i < 4; ++i) {
-        if (!points[i].isDouble())
-            fail("stroke of " + kanji.toStdString() + " has a non-numeric coordinate");
-        coordinates[i] = points[i].toInt();
+        if (!value[i].is_number_integer())
+            fail("stroke of " + kanji + " has a coordinate that is not a whole number");
+        coordinates[i] = value[i].get<int>();
     }
     return {coordinates[0], coordinates[1], coordinates[2], coordinates[3]};
 }
@@ -62,32 +58,67 @@ void appendLine(std::string &out, const std::string &utf8)
     out += "\r\n";
 }
 
+// Takes the first character off `utf8`; nothing when it is not a well-formed UTF-8
+// sequence, which loses its lead byte and the continuation bytes that follow it.
+std::optional<char32_t> decodeUtf8(std::string_view &utf8)
+{
+    const auto byte = [&utf8](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+    const unsigned char lead = byte(0);
+    // Length, the bits the lead byte gives and the least code point of that length.
+    std::size_t length = 1;
+    char32_t character = lead;
+    char32_t least = 0;
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        character = lead & 0x07;
+        least = 0x10000;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        character = lead & 0x0F;
+        least = 0x800;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        character = lead & 0x1F;
+        least = 0x80;
+    } else if (lead >= 0x80) {
+        utf8.remove_prefix(1);
+        return std::nullopt;
+    }
+    std::size_t taken = 1;
+    for (; taken < length; ++taken) {
+        if (taken >= utf8.size() || (byte(taken) & 0xC0) != 0x80)
+            break;
+        character = (character << 6) | (byte(taken) & 0x3F);
+    }
+    utf8.remove_prefix(taken);
+    if (taken != length || character < least || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
+        return std::nullopt;
+    return character;
+}
+
 } // namespace
 
-StrokeTable parseStrokeData(const QByteArray &json)
+StrokeTable parseStrokeData(std::string_view json)
 {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (document.isNull())
-        fail("stroke data is not JSON: " + error.errorString().toStdString());
-    if (!document.isObject())
+    const nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+    if (document.is_discarded())
+        fail("stroke data is not JSON");
+    if (!document.is_object())
         fail("stroke data is not an object keyed by stroke count");
 
     StrokeTable table;
-    const QJsonObject byCount = document.object();
-    for (auto group = byCount.begin(); group != byCount.end(); ++group) {
-        if (!group.value().isObject())
-            fail("stroke count " + group.key().toStdString() + " does not hold an object");
-        const QJsonObject kanjiList = group.value().toObject();
-        for (auto entry = kanjiList.begin(); entry != kanjiList.end(); ++entry) {
-            const QList<uint> codePoints = entry.key().toUcs4();
+    for (const auto &[count, kanjiList] : document.items()) {
+        if (!kanjiList.is_object())
+            fail("stroke count " + count + " does not hold an object");
+        for (const auto &[kanji, strokeList] : kanjiList.items()) {
+            const std::u32string codePoints = toCodePoints(kanji);
             if (codePoints.size() != 1)
-                fail("stroke data key " + entry.key().toStdString() + " is not one character");
-            if (!entry.value().isArray())
-                fail("strokes of " + entry.key().toStdString() + " are not a list");
+                fail("stroke data key " + kanji + " is not one character");
+            if (!strokeList.is_array())
+                fail("strokes of " + kanji + " are not a list");
             std::vector<Stroke> strokes;
-            for (const QJsonValue &stroke : entry.value().toArray())
-                strokes.push_back(parseStroke(stroke, entry.key()));
+            for (const nlohmann::json &stroke : strokeList)
+                strokes.push_back(parseStroke(stroke, kanji));
             table[codePoints.front()] = std::move(strokes);
         }
     }
@@ -208,8 +239,40 @@ std::string buildIdiomFile(const std::vector<SourceRow> &rows)
 
 std::u32string toCodePoints(std::string_view utf8)
 {
-    const QList<uint> ucs4 = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUcs4();
-    return std::u32string(ucs4.begin(), ucs4.end());
+    std::u32string characters;
+    while (!utf8.empty())
+        characters += decodeUtf8(utf8).value_or(U'\uFFFD');
+    return characters;
+}
+
+bool isUtf8(std::string_view text)
+{
+    while (!text.empty()) {
+        if (!decodeUtf8(text))
+            return false;
+    }
+    return true;
+}
+
+std::string toUtf8(char32_t character)
+{
+    std::string bytes;
+    if (character < 0x80) {
+        bytes += static_cast<char>(character);
+    } else if (character < 0x800) {
+        bytes += static_cast<char>(0xC0 | (character >> 6));
+        bytes += static_cast<char>(0x80 | (character & 0x3F));
+    } else if (character < 0x10000) {
+        bytes += static_cast<char>(0xE0 | (character >> 12));
+        bytes += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+        bytes += static_cast<char>(0x80 | (character & 0x3F));
+    } else {
+        bytes += static_cast<char>(0xF0 | (character >> 18));
+        bytes += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
+        bytes += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+        bytes += static_cast<char>(0x80 | (character & 0x3F));
+    }
+    return bytes;
 }
 
 } // namespace fudemaru::dictgen

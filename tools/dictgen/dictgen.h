@@ -4,8 +4,6 @@
 // CR LF files the drill reads, computing each compound's stroke code from the
 // kanjidraw stroke data.
 
-#include <QByteArray>
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +26,7 @@ using StrokeTable = std::unordered_map<char32_t, std::vector<Stroke>>;
 // Reads kanjidraw's data.json: an object keyed by stroke count ("1", "2", ...), each an
 // object mapping a one-character key to its list of [x1, y1, x2, y2] strokes.
 // Throws std::runtime_error when the document does not have that shape.
-StrokeTable parseStrokeData(const QByteArray &json);
+StrokeTable parseStrokeData(std::string_view json);
 
 inline constexpr int kPadWidth = 297;
 inline constexpr int kPadHeight = 97;
@@ -86,5 +84,12 @@ std::string buildIdiomFile(const std::vector<SourceRow> &rows);
 
 // UTF-8 text to code points (invalid sequences become U+FFFD).
 std::u32string toCodePoints(std::string_view utf8);
+
+// Whether the text is well-formed UTF-8 (no overlong forms, surrogates or code points
+// past U+10FFFF).
+bool isUtf8(std::string_view text);
+
+// One code point in UTF-8.
+std::string toUtf8(char32_t character);
 
 } // namespace fudemaru::dictgen

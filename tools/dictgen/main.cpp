@@ -62,7 +62,7 @@ int main(int argc, char **argv)
 
     try {
         using namespace fudemaru::dictgen;
-        const StrokeTable strokes = parseStrokeData(readAll(options["--strokes"]));
+        const StrokeTable strokes = parseStrokeData(readAll(options["--strokes"]).toStdString());
         const std::filesystem::path outDir = options["--out-dir"];
         std::filesystem::create_directories(outDir);
 

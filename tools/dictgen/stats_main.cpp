@@ -257,7 +257,7 @@ int main(int argc, char **argv)
     const int trials = options.contains("--trials") ? std::stoi(options["--trials"]) : 20;
 
     try {
-        const StrokeTable table = parseStrokeData(readAll(options["--strokes"]));
+        const StrokeTable table = parseStrokeData(readAll(options["--strokes"]).toStdString());
         const std::vector<Entry> compounds = readList(options["--jyukugo"]);
         const std::vector<Entry> idioms = readList(options["--yoji"]);
         const QByteArray joyo = readAll(options["--joyo"]);

@@ -2,9 +2,6 @@
 
 #include "platform/cp932.h"
 
-#include <QString>
-#include <QUtf8StringView>
-
 #include <cstdio>
 #include <optional>
 
@@ -29,7 +26,7 @@ std::string describe(char32_t character)
 {
     char codePoint[16];
     std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(character));
-    return "\"" + QString::fromUcs4(&character, 1).toStdString() + "\" (" + codePoint + ")";
+    return "\"" + dictgen::toUtf8(character) + "\" (" + codePoint + ")";
 }
 
 class LineImport {
@@ -45,7 +42,7 @@ public:
         const std::size_t before = refusals_.size();
         if (text.empty())
             refuse(name, "empty");
-        else if (!QUtf8StringView(text).isValidUtf8())
+        else if (!dictgen::isUtf8(text))
             refuse(name, "not UTF-8 text");
         if (refusals_.size() != before)
             return std::nullopt;

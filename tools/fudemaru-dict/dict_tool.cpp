@@ -8,12 +8,13 @@
 #include "tools/fudemaru-dict/dict_check.h"
 #include "tools/fudemaru-dict/dict_import.h"
 
-#include <QFile>
-#include <QString>
-
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,12 +30,15 @@ using Args = std::span<const char *const>;
 constexpr int failed = 1;
 constexpr int misused = 2;
 
+constexpr std::string_view usageText = "usage: fudemaru-dict count FILE\n"
+                                       "       fudemaru-dict line N FILE\n"
+                                       "       fudemaru-dict check [--compounds|--idioms] FILE\n"
+                                       "       fudemaru-dict import compounds|idioms FILE.tsv|-\n"
+                                       "       fudemaru-dict --help | --version\n";
+
 int usage(std::ostream &err)
 {
-    err << "usage: fudemaru-dict count FILE\n"
-           "       fudemaru-dict line N FILE\n"
-           "       fudemaru-dict check [--compounds|--idioms] FILE\n"
-           "       fudemaru-dict import compounds|idioms FILE.tsv|-\n";
+    err << usageText;
     return misused;
 }
 
@@ -45,16 +49,17 @@ bool parseIndex(std::string_view text, std::int64_t &index)
     return !text.empty() && error == std::errc() && stop == end;
 }
 
-// Reads a file named in UTF-8 whole; throws std::runtime_error saying why it cannot.
+// Reads a file whole; throws std::runtime_error saying why it cannot.
 std::string readFile(std::string_view path)
 {
-    QFile file(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(std::string(path) + ": " + file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw std::runtime_error(std::string(path) + ": " + file.errorString().toStdString());
-    return bytes.toStdString();
+    const auto failure = [path] { return std::runtime_error(std::string(path) + ": " + std::strerror(errno)); };
+    std::ifstream file{std::string(path), std::ios::binary};
+    if (!file)
+        throw failure();
+    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad())
+        throw failure();
+    return bytes;
 }
 
 // The stroke data the shipped compound list was made from.
@@ -62,7 +67,7 @@ dictgen::StrokeTable loadStrokes()
 {
     const std::string json = readFile(FUDEMARU_KANJIDRAW_DATA);
     try {
-        return dictgen::parseStrokeData(QByteArray::fromStdString(json));
+        return dictgen::parseStrokeData(json);
     } catch (const std::runtime_error &error) {
         throw std::runtime_error(FUDEMARU_KANJIDRAW_DATA ": " + std::string(error.what()));
     }
@@ -212,6 +217,13 @@ int runDictTool(Args args, std::ostream &out, std::ostream &err)
         return check(rest, out, err);
     if (command == "import")
         return import(rest, out, err);
+    if (command == "--help" || command == "--version") {
+        if (command == "--help")
+            out << usageText;
+        else
+            out << "fudemaru-dict " FUDEMARU_VERSION "\n";
+        return written(out, err) ? 0 : failed;
+    }
     return usage(err);
 }
 

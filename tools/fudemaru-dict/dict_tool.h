@@ -19,7 +19,10 @@ namespace fudemaru {
 //     Shift-JIS with CR LF, computing the compounds' stroke codes. The table is a
 //     regular file, or standard input for "-", of at most 64 MB. When any line is
 //     refused, says why for each on `err`, writes nothing and returns 1.
-// Usage errors, and for check and import an unreadable file, return 2.
+//   fudemaru-dict --help | --version
+//     prints the usage or the version on `out` and returns 0.
+// Usage errors, and for check and import an unreadable file, return 2; the usage then
+// goes to `err`.
 int runDictTool(std::span<const char *const> args, std::ostream &out, std::ostream &err);
 
 } // namespace fudemaru

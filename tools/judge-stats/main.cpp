@@ -185,7 +185,7 @@ int main(int argc, char **argv)
         QFile json(QString::fromStdString(options["--strokes"]));
         if (!json.open(QIODevice::ReadOnly))
             throw std::runtime_error("cannot read " + options["--strokes"]);
-        const dictgen::StrokeTable table = dictgen::parseStrokeData(json.readAll());
+        const dictgen::StrokeTable table = dictgen::parseStrokeData(json.readAll().toStdString());
         const std::vector<Compound> compounds = readCompounds(options["--jyukugo"], table);
         Measure measure(compounds, trials);
         measure.setTable(table);
