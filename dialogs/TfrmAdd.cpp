@@ -10,6 +10,7 @@
 #include "platform/message_boxes.h"
 #include "platform/qt_text.h"
 
+#include <QFrame>
 #include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +102,10 @@ TfrmAdd::TfrmAdd()
     Label2 = label(QStringLiteral("↑の読み （例： みやげ）"), QRect(8, 48, 217, 17), tbsIdiom);
     txtYomi = edit(QRect(8, 64, 217, 21), minchoFont(13, true), tbsIdiom);
     Label3 = label(QStringLiteral("漢字を直接書いてください"), QRect(8, 88, 217, 17), tbsIdiom);
+    // A thin dark frame just around the white pad shows it as a place to draw.
+    auto *padFrame = new QFrame(tbsIdiom);
+    padFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    padFrame->setGeometry(7, 103, 219, 91);
     imgKanji = new DrawingPad(
         PadFields{penDown, strokeStartX, strokeStartY, strokeEndX, strokeEndY, strokeDx, strokeDy, drawnCode},
         QSize(217, 89), QPoint(233, 100), tbsIdiom);
@@ -126,7 +131,9 @@ TfrmAdd::TfrmAdd()
 void TfrmAdd::showEvent(QShowEvent *event)
 {
     FormDialog::showEvent(event);
-    runGuarded([this] { FormShow(); });
+    // A window restored by the desktop is not shown afresh.
+    if (!event->spontaneous())
+        runGuarded([this] { FormShow(); });
 }
 
 

@@ -14,6 +14,7 @@ clang libclang-rt-14-dev
 xvfb xauth x11-utils xdotool imagemagick hyperfine libx11-dev libxdamage-dev
 desktop-file-utils
 skkdic python3-kanjidraw sox
+fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-daemon
 "
 
 missing=""
