@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
-#include <QStyleOptionFrame>
+#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -98,13 +98,11 @@ void RadioGroup::resizeEvent(QResizeEvent *event)
 
 void RadioGroup::paintEvent(QPaintEvent *)
 {
+    // Drawn here rather than by the style, which puts the frame below the caption's
+    // full height and so across a one-row group's items.
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
-    QStyleOptionFrame frame;
-    frame.initFrom(this);
-    frame.rect = rect().adjusted(0, metrics.height() / 2, 0, 0);
-    frame.lineWidth = 1;
-    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, this);
+    qDrawShadeRect(&painter, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true, 1);
     const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
     painter.fillRect(caption, palette().window());
     style()->drawItemText(&painter, caption, Qt::AlignCenter, palette(), isEnabled(), title(), QPalette::WindowText);

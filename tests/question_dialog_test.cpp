@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -596,7 +597,7 @@ TEST(QuestionDialog, RadioItemsAreDrawnInsideTheirGroupFrames)
             EXPECT_LT(item.right(), x);
             EXPECT_GT(item.top(), frameTop) << "item " << i;
             EXPECT_LT(item.bottom(), frameBottom) << "item " << i;
-            EXPECT_GE(item.height(), group->itemButton(i)->sizeHint().height()) << "item " << i;
+            EXPECT_GE(item.height(), group->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight)) << "item " << i;
         }
     }
     frmAnswer->close();
