@@ -7,6 +7,7 @@
 #include "handwriting/drawing_pad.h"
 #include "platform/cp932.h"
 #include "platform/event_guard.h"
+#include "platform/kana_input.h"
 #include "platform/message_boxes.h"
 #include "platform/qt_text.h"
 
@@ -32,8 +33,8 @@ QLabel *label(const QString &caption, QRect geometry, QWidget *parent, Qt::Align
     return result;
 }
 
-// An edit for Japanese text of any length. The input method stays on (Qt has no hint
-// that selects hiragana input, and none that prefers Latin is set).
+// An edit for Japanese text of any length, which turns the input method on when it
+// takes the focus.
 QLineEdit *edit(QRect geometry, const QFont &font, QWidget *parent)
 {
     auto *result = new QLineEdit(parent);
@@ -41,6 +42,7 @@ QLineEdit *edit(QRect geometry, const QFont &font, QWidget *parent)
     result->setFont(font);
     result->setAttribute(Qt::WA_InputMethodEnabled);
     result->setMaxLength(std::numeric_limits<int>::max());
+    askForKanaInput(result);
     return result;
 }
 

@@ -4,6 +4,7 @@
 // what was judged.
 #include "app/TfrmMain.h"
 #include "app/fonts.h"
+#include "dialogs/TfrmAdd.h"
 #include "dialogs/TfrmAnswer.h"
 #include "platform/cp932.h"
 #include "platform/spin_edit.h"
@@ -11,6 +12,7 @@
 #include "tests/support/running_program.h"
 #include "tests/support/temp_dir.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -199,6 +201,37 @@ TEST_F(InputMethod, AReadingTypedAfterResultWasClickedGoesIntoTheAnswerBox)
     ASSERT_TRUE(waitFor([this] { return judged() == 2; }));
     EXPECT_EQ(state().atariCount, 1);
     EXPECT_EQ(state().hazureCount, 1);
+}
+
+TEST_F(InputMethod, TheAddEntryFieldsTurnTheInputMethodOnWhenTheyTakeTheFocus)
+{
+    test::whileModal([] { frmMain->cmdAdd->trigger(); }, [] {
+        focusWindow(frmAdd);
+        QLineEdit *kanji = frmAdd->txtKanji;
+        QLineEdit *yomi = frmAdd->txtYomi;
+        kanji->setFocus();
+        // Until the dialog's input context is made, keys arrive as they are.
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            kanji->clear();
+            typeKeys(QStringLiteral("a"));
+        } while (waitFor([kanji] { return kanji->text() == QStringLiteral("a"); }, 700) && clock.elapsed() < 10000);
+        xdotool({QStringLiteral("key"), QStringLiteral("BackSpace")});
+
+        // The learner switches the input method off, then moves to the reading.
+        QProcess::execute(QStringLiteral("fcitx5-remote"), {QStringLiteral("-c")});
+        typeKeys(QStringLiteral("a"));
+        EXPECT_TRUE(waitFor([kanji] { return kanji->text() == QStringLiteral("a"); }))
+            << "the input method did not switch off";
+        yomi->setFocus();
+        QTest::qWait(300);
+        typeKeys(QStringLiteral("a"));
+        pressEnter();
+        EXPECT_TRUE(waitFor([yomi] { return yomi->text() == QStringLiteral("あ"); }))
+            << "the reading box holds \"" << yomi->text().toStdString() << "\"";
+        frmAdd->close();
+    }, 30000);
 }
 
 } // namespace
