@@ -12,6 +12,7 @@
 #include "dialogs/TfrmResult.h"
 #include "dialogs/TfrmSetup.h"
 #include "handwriting/drawing_pad.h"
+#include "platform/composing_edit.h"
 #include "platform/cp932.h"
 #include "platform/event_guard.h"
 #include "platform/help_viewer.h"
@@ -278,6 +279,8 @@ void TfrmMain::setQuestionBox(const std::string &text)
 {
     const QString question = fromCp932(text);
     txtQuestion->setText(question);
+    // The box cannot be scrolled: it shows the question from its first character.
+    txtQuestion->setCursorPosition(0);
     txtQuestion->setToolTip(plainHint(question));
 }
 
@@ -296,6 +299,16 @@ std::string TfrmMain::answerBox() const
         // it and the answer is judged wrong.
         return std::string(1, '\0');
     }
+}
+
+void TfrmMain::commitComposition()
+{
+    txtKaitou->commitComposition();
+}
+
+void TfrmMain::focusAnswerBox()
+{
+    txtKaitou->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::showCounter(Counter counter, const std::string &text)

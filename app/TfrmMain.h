@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/composing_edit.h"
 #include "quiz/drill_flow.h"
 #include "quiz/drill_state.h"
 #include "quiz/drill_view.h"
@@ -43,6 +44,8 @@ public:
     void setQuestionBox(const std::string &text) override;
     void setAnswerBox(const std::string &text) override;
     std::string answerBox() const override;
+    void commitComposition() override;
+    void focusAnswerBox() override;
     void showCounter(Counter counter, const std::string &text) override;
     void whitenPad() override;
     void setTimerOn(bool on) override;
@@ -61,7 +64,7 @@ public:
     QLabel *lblKaitou;
     DrawingPad *imgKaitou;
     QLabel *lblAnswer;
-    QLineEdit *txtKaitou;
+    ComposingEdit *txtKaitou;
     QLabel *lblAtariNum;
     QLabel *lblHazureNum;
     QLabel *lblQuestionNum;

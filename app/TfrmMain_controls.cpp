@@ -3,6 +3,7 @@
 
 #include "app/fonts.h"
 #include "handwriting/drawing_pad.h"
+#include "platform/composing_edit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -81,7 +82,7 @@ void TfrmMain::createControls(QWidget *client)
 
     lblAnswer = label(client, {8, 104, 297, 17}, QStringLiteral("解答"));
 
-    txtKaitou = new QLineEdit(client);
+    txtKaitou = new ComposingEdit(client);
     txtKaitou->setGeometry(8, 120, 297, 24);
     txtKaitou->setFont(minchoFont(16));
 

@@ -4,6 +4,9 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    // The program takes no arguments: the toolkit is given only the program's name, so
+    // that its own options (-platform, -reverse, -qwindowtitle, ...) do not act either.
+    int programNameOnly = argc > 0 ? 1 : 0;
+    QApplication application(programNameOnly, argv);
     return fudemaru::runProgram(application);
 }

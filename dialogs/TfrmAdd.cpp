@@ -7,9 +7,11 @@
 #include "handwriting/drawing_pad.h"
 #include "platform/cp932.h"
 #include "platform/event_guard.h"
+#include "platform/kana_input.h"
 #include "platform/message_boxes.h"
 #include "platform/qt_text.h"
 
+#include <QFrame>
 #include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,8 +33,8 @@ QLabel *label(const QString &caption, QRect geometry, QWidget *parent, Qt::Align
     return result;
 }
 
-// An edit for Japanese text of any length. The input method stays on (Qt has no hint
-// that selects hiragana input, and none that prefers Latin is set).
+// An edit for Japanese text of any length, which turns the input method on when it
+// takes the focus.
 QLineEdit *edit(QRect geometry, const QFont &font, QWidget *parent)
 {
     auto *result = new QLineEdit(parent);
@@ -40,6 +42,7 @@ QLineEdit *edit(QRect geometry, const QFont &font, QWidget *parent)
     result->setFont(font);
     result->setAttribute(Qt::WA_InputMethodEnabled);
     result->setMaxLength(std::numeric_limits<int>::max());
+    askForKanaInput(result);
     return result;
 }
 
@@ -116,6 +119,10 @@ TfrmAdd::TfrmAdd()
     Label2 = label(QStringLiteral("↑の読み （例： みやげ）"), QRect(8, 48, 217, 17), tbsIdiom);
     txtYomi = edit(QRect(8, 64, 217, 21), minchoFont(13, true), tbsIdiom);
     Label3 = label(QStringLiteral("漢字を直接書いてください"), QRect(8, 88, 217, 17), tbsIdiom);
+    // A thin dark frame just around the white pad shows it as a place to draw.
+    auto *padFrame = new QFrame(tbsIdiom);
+    padFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    padFrame->setGeometry(7, 103, 219, 91);
     imgKanji = new DrawingPad(
         PadFields{penDown, strokeStartX, strokeStartY, strokeEndX, strokeEndY, strokeDx, strokeDy, drawnCode},
         QSize(217, 89), QPoint(233, 100), tbsIdiom);
@@ -141,7 +148,9 @@ TfrmAdd::TfrmAdd()
 void TfrmAdd::showEvent(QShowEvent *event)
 {
     FormDialog::showEvent(event);
-    runGuarded([this] { FormShow(); });
+    // A window restored by the desktop is not shown afresh.
+    if (!event->spontaneous())
+        runGuarded([this] { FormShow(); });
 }
 
 

@@ -88,7 +88,9 @@ void TfrmAnswer::disableReplayBoxes()
 void TfrmAnswer::showEvent(QShowEvent *event)
 {
     FormDialog::showEvent(event);
-    runGuarded([this] { FormShow(); });
+    // A window restored by the desktop is not shown afresh.
+    if (!event->spontaneous())
+        runGuarded([this] { FormShow(); });
 }
 
 

@@ -85,8 +85,11 @@ void TfrmErrorList::lstErrorListClick()
     if (selected.isEmpty())
         return;
     const int row = selected.front().row();
-    if (row < lstAnswer_.size())
+    if (row < lstAnswer_.size()) {
         txtAnswer->setText(lstAnswer_.at(row));
+        // Shown from its first character, as the box is not scrolled.
+        txtAnswer->setCursorPosition(0);
+    }
 }
 
 void TfrmErrorList::cmdCloseClick()

@@ -1,6 +1,9 @@
 #include "platform/radio_group.h"
 
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
+#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -93,13 +96,25 @@ void RadioGroup::resizeEvent(QResizeEvent *event)
     arrange();
 }
 
+void RadioGroup::paintEvent(QPaintEvent *)
+{
+    // Drawn here rather than by the style, which puts the frame below the caption's
+    // full height and so across a one-row group's items.
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    qDrawShadeRect(&painter, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true, 1);
+    const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    painter.fillRect(caption, palette().window());
+    style()->drawItemText(&painter, caption, Qt::AlignCenter, palette(), isEnabled(), title(), QPalette::WindowText);
+}
+
 void RadioGroup::arrange()
 {
     if (buttons_.empty())
         return;
     // Below the caption the rows share the height, the columns share the width.
     const int rows = (count() + columns_ - 1) / columns_;
-    const int top = fontMetrics().height() + 1;
+    const int top = fontMetrics().height();
     const int rowHeight = (height() - top - 2) / rows;
     const int columnWidth = (width() - 16) / columns_;
     for (int i = 0; i < count(); ++i) {

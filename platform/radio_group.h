@@ -33,6 +33,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // The frame runs through the middle of the caption, which stands on it; the items
+    // lie below the caption, inside the frame, even in a group only one row high.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void arrange();

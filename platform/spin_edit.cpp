@@ -9,6 +9,26 @@
 
 namespace fudemaru {
 
+namespace {
+
+// The text with full-width digits and signs, which an input method in kana mode
+// commits, as their ASCII forms.
+std::string asciiNumber(const QString &text)
+{
+    QString ascii = text;
+    for (QChar &c : ascii) {
+        if (c >= QChar(0xFF10) && c <= QChar(0xFF19))
+            c = QChar(u'0' + (c.unicode() - 0xFF10));
+        else if (c == QChar(0xFF0B))
+            c = u'+';
+        else if (c == QChar(0xFF0D))
+            c = u'-';
+    }
+    return ascii.toStdString();
+}
+
+} // namespace
+
 SpinEdit::SpinEdit(int minimum, int maximum, QWidget *parent)
     : QAbstractSpinBox(parent)
     , minimum_(minimum)
@@ -20,7 +40,7 @@ SpinEdit::SpinEdit(int minimum, int maximum, QWidget *parent)
 int SpinEdit::value()
 {
     try {
-        return toInteger(text().toStdString());
+        return toInteger(asciiNumber(text()));
     } catch (const IntegerConversionError &) {
         setValue(minimum_);
         return minimum_;

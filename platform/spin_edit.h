@@ -16,8 +16,9 @@ public:
     int maximum() const { return maximum_; }
 
     // The integer written in the box, also when it lies outside the range (a value typed
-    // and confirmed with Enter). Text that is not an integer reads as the minimum, and
-    // the box is then set to show the minimum.
+    // and confirmed with Enter). Full-width digits and signs read as their ASCII forms.
+    // Text that is not an integer reads as the minimum, and the box is then set to show
+    // the minimum.
     int value();
 
     // Shows the value, pulled into the range.

@@ -55,6 +55,10 @@ void DrillFlow::present()
         view_.setQuestionBox(state_.questionText);
     else
         view_.setKanjiCaption(state_.questionText);
+    // A typed answer goes straight into the box, wherever the focus was (on the Result
+    // button after a click, say).
+    if (answerBranch(state_) != AnswerBranch::Drawn)
+        view_.focusAnswerBox();
 }
 
 void DrillFlow::firstDraw()
@@ -172,6 +176,9 @@ void DrillFlow::resultCommand()
         return;
     const OpenCommand open(resultOpen_);
 
+    // Whatever gives the command (the button, the menu, Enter, the time limit), what is
+    // judged is what the box shows.
+    view_.commitComposition();
     ResultCheck();
     if (state_.askedCount != state_.questionTotal) {
         NextQuestion();

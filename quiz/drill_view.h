@@ -21,6 +21,11 @@ public:
     // The typed answer as bytes. A typed character with no Shift-JIS form comes out as
     // bytes that no stored answer contains, so such an answer is simply wrong.
     virtual std::string answerBox() const = 0;
+    // Commits what an input method is still composing in the answer box, so that the box
+    // holds what the learner sees there.
+    virtual void commitComposition() = 0;
+    // Gives the keyboard focus to the answer box.
+    virtual void focusAnswerBox() = 0;
 
     enum class Counter { Atari, Hazure, Question, Time };
     // Shows a counter box's text (decimal text, or "0").

@@ -121,4 +121,23 @@ TEST(TfrmErrorList, ListsOnlyTheMistakesOfTheLastFinishedDrill)
     }
 }
 
+TEST(TfrmErrorList, ALongAnswerIsShownFromItsFirstCharacter)
+{
+    test::RunningProgram program;
+    DrillState &s = frmMain->state;
+    s.lastHazureCount = 1;
+    s.moQuestion.append(sjis("いっしょうにいちどのであい"));
+    s.moAnswer.append(sjis("一生に一度の出会いだと思って、その時を大切にすること。"));
+    frmErrorList->show();
+    clickItem(0);
+    QLineEdit *box = frmErrorList->txtAnswer;
+    ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width());
+    // The left of the box looks as it does with only the answer's first words in it.
+    const QRect left(0, 0, box->fontMetrics().horizontalAdvance(QStringLiteral("一生に一")), box->height());
+    const QImage shown = box->grab(left).toImage();
+    box->setText(QStringLiteral("一生に一度"));
+    EXPECT_EQ(shown, box->grab(left).toImage());
+    frmErrorList->close();
+}
+
 } // namespace

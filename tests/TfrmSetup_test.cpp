@@ -4,6 +4,7 @@
 #include "platform/cp932.h"
 #include "platform/ini_profile.h"
 #include "platform/spin_edit.h"
+#include "tests/support/input_method.h"
 #include "tests/support/program.h"
 
 #include <QCheckBox>
@@ -70,7 +71,7 @@ void type(SpinEdit *box, const QString &text)
 {
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
+    test::commitText(box, text);
 }
 
 // A key of Setup.ini; nothing when the file or the key is missing.
@@ -129,6 +130,7 @@ TEST(TfrmSetup, ATimeLimitIsTakenWithinFiveToSixtyAndShownAgain)
         {"above the range, Enter in the box", QStringLiteral("99"), Confirm::EnterInTheBox, 60},
         {"below the range", QStringLiteral("3"), Confirm::OkButton, 5},
         {"not a number", QStringLiteral("abc"), Confirm::OkButton, 5},
+        {"full-width digits as an input method commits them", QStringLiteral("８"), Confirm::OkButton, 8},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

@@ -318,4 +318,37 @@ TEST(AddDialog, EachShowingStartsOnTheCompoundsTabWithAnEmptyCodeAndAWhitePad)
     EXPECT_TRUE(frmAdd->isVisible());
 }
 
+TEST(AddDialog, MinimisingAndRestoringKeepsTheTabTheFieldsAndTheDrawing)
+{
+    AddDialog d;
+    d.fillCompound("土産", "みやげ");
+    d.drawTsuchi();
+    frmAdd->pcAdd->setCurrentWidget(frmAdd->tbs4idiom);
+    frmAdd->setWindowState(Qt::WindowMinimized);
+    frmAdd->setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(frmAdd->isVisible());
+    EXPECT_EQ(frmAdd->pcAdd->currentWidget(), frmAdd->tbs4idiom);
+    EXPECT_EQ(frmAdd->drawnCode, "110211");
+    EXPECT_FALSE(d.padIsWhite());
+    EXPECT_EQ(frmAdd->txtKanji->text(), text("土産"));
+}
+
+TEST(AddDialog, ThePadStandsOutFromItsPageAtItsPlaceAndSize)
+{
+    AddDialog d;
+    const QRect pad = frmAdd->imgKanji->geometry();
+    EXPECT_EQ(pad, QRect(8, 104, 217, 89));
+    // The ring of pixels just around the white pad is plainly darker than it.
+    const QImage page = frmAdd->tbsIdiom->grab().toImage();
+    const QRect ring = pad.adjusted(-1, -1, 1, 1);
+    int faint = 0;
+    for (int x = ring.left(); x <= ring.right(); ++x)
+        for (int y : {ring.top(), ring.bottom()})
+            faint += qGray(page.pixel(x, y)) > 160;
+    for (int y = ring.top(); y <= ring.bottom(); ++y)
+        for (int x : {ring.left(), ring.right()})
+            faint += qGray(page.pixel(x, y)) > 160;
+    EXPECT_EQ(faint, 0);
+}
+
 } // namespace

@@ -607,4 +607,56 @@ TEST_F(Drill, FileOrderPastTheEndReportsTheIndexUntilTheDrillEnds)
     EXPECT_EQ(state.moAnswer.lines(), Lines{sjis("がっこう")});
 }
 
+TEST_F(Drill, WhatIsStillBeingComposedIsJudgedAsTheAnswer)
+{
+    enum class Given { ResultCommand, TimeLimit };
+    for (const Given given : {Given::ResultCommand, Given::TimeLimit}) {
+        SCOPED_TRACE(given == Given::ResultCommand ? "Result command" : "time limit");
+        useDictionary({gakkou, miyage});
+        state.noRandom = 1;
+        state.showResult = 0;
+        state.timerOn = given == Given::TimeLimit ? 1 : 0;
+        state.timeReload = 1;
+        start(2);
+        view.answer = sjis("が");
+        view.composing = sjis("っこう");
+        if (given == Given::ResultCommand)
+            flow.resultCommand();
+        else
+            tick(2);
+        EXPECT_EQ(state.atariCount, 1);
+        EXPECT_EQ(state.hazureCount, 0);
+        EXPECT_EQ(view.composing, "");
+        answer(sjis("みやげ"));
+    }
+}
+
+TEST_F(Drill, EveryQuestionAnsweredByTypingTakesTheFocusToTheAnswerBox)
+{
+    const struct {
+        const char *name;
+        std::int32_t yojiMode, writeMode;
+        bool focused;
+    } rows[] = {
+        {"reading of compounds", 0, 0, true},
+        {"reading of idioms", 1, 0, true},
+        {"idiom from its meaning", 1, 1, true},
+        {"compound drawn on the pad", 0, 1, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        useDictionary({sjis("一期一会=いちごいちえ*一度"), sjis("以心伝心=いしんでんしん*心")});
+        state.noRandom = 1;
+        state.showResult = 0;
+        state.yojiMode = row.yojiMode;
+        state.writeMode = row.writeMode;
+        view.focusedAt.clear();
+        start(2);
+        answer("x");
+        const Lines expected = row.writeMode == 1 ? Lines{sjis("一度"), sjis("心")} : Lines{sjis("一期一会"), sjis("以心伝心")};
+        EXPECT_EQ(view.focusedAt, row.focused ? expected : Lines{});
+        answer("x");
+    }
+}
+
 } // namespace

@@ -497,6 +497,57 @@ TEST_F(MainWindow, TheDrillFlowsViewWritesTheControls)
     EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("不正解です"));
 }
 
+TEST_F(MainWindow, EveryResultCommandJudgesWhatIsStillBeingComposedThenFocusesTheAnswerBox)
+{
+    enum class Given { ButtonClick, MenuItem, PopupItem, EnterKey, TimeLimit };
+    const struct {
+        const char *name;
+        Given given;
+    } rows[] = {
+        {"button clicked with the mouse", Given::ButtonClick},
+        {"main menu", Given::MenuItem},
+        {"context menu", Given::PopupItem},
+        {"Enter", Given::EnterKey},
+        {"time limit", Given::TimeLimit},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        startDrill(Layout::Reading, 2, {"学校=がっこう*1202", "学校=がっこう*1202"});
+        w->txtKaitou->setFocus();
+        w->txtKaitou->setText(QStringLiteral("が"));
+        QInputMethodEvent composing(QStringLiteral("っこう"), {});
+        QApplication::sendEvent(w->txtKaitou, &composing);
+        ASSERT_EQ(w->txtKaitou->text(), QStringLiteral("が"));
+        switch (row.given) {
+        case Given::ButtonClick: QTest::mouseClick(w->cmdResult, Qt::LeftButton); break;
+        case Given::MenuItem: w->cmdResult1->trigger(); break;
+        case Given::PopupItem: w->cmdResult2->trigger(); break;
+        case Given::EnterKey: QTest::keyClick(w->txtKaitou, Qt::Key_Return); break;
+        case Given::TimeLimit:
+            w->state.timeLeft = 0;
+            w->flow().timerTick();
+            break;
+        }
+        EXPECT_EQ(w->state.atariCount, 1);
+        EXPECT_EQ(w->state.hazureCount, 0);
+        EXPECT_TRUE(w->txtKaitou->hasFocus());
+        EXPECT_EQ(w->txtKaitou->text(), QString());
+        w->cmdStop->click();
+    }
+}
+
+TEST_F(MainWindow, ALongQuestionIsShownFromItsFirstCharacter)
+{
+    startDrill(Layout::IdiomWriting, 1, {"一期一会=いちごいちえ*一生に一度の出会いだと思って、その時を大切にすること。"});
+    QLineEdit *box = w->txtQuestion;
+    ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width());
+    // The left of the box looks as it does with only the question's first words in it.
+    const QRect left(0, 0, box->fontMetrics().horizontalAdvance(QStringLiteral("一生に一")), box->height());
+    const QImage shown = box->grab(left).toImage();
+    box->setText(QStringLiteral("一生に一度"));
+    EXPECT_EQ(shown, box->grab(left).toImage());
+}
+
 TEST_F(MainWindow, TheAnswerBoxGivesShiftJisBytes)
 {
     const struct {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -331,6 +332,8 @@ TEST(QuestionDialog, ACountOutsideTheRangeIsPulledIntoItBeforeOkReadsIt)
         {"not a number with Enter", QStringLiteral("x"), true, 1},
         {"-5 with OK", QStringLiteral("-5"), false, 1},
         {"7 with Enter", QStringLiteral("7"), true, 7},
+        {"full-width 3 with Enter", QStringLiteral("３"), true, 3},
+        {"full-width 10 with OK", QStringLiteral("１０"), false, 10},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -553,6 +556,51 @@ TEST(QuestionDialog, TabGoesThroughTheControlsInTheirOrder)
         EXPECT_TRUE(focus == order[i] || order[i]->isAncestorOf(focus)) << "step " << i;
     }
     f->close();
+}
+
+TEST(QuestionDialog, MinimisingAndRestoringKeepsTheChoicesMade)
+{
+    Dialog d;
+    d.open();
+    frmAnswer->rgpQuestionFile->setItemIndex(1);
+    frmAnswer->rgpQuestionType->setItemIndex(1);
+    frmAnswer->chkRandom->setChecked(true);
+    frmAnswer->setWindowState(Qt::WindowMinimized);
+    frmAnswer->setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(frmAnswer->isVisible());
+    EXPECT_EQ(frmAnswer->rgpQuestionFile->itemIndex(), 1);
+    EXPECT_EQ(frmAnswer->rgpQuestionType->itemIndex(), 1);
+    EXPECT_TRUE(frmAnswer->chkRandom->isChecked());
+    EXPECT_EQ(frmMain->state.writeMode, 1);
+    EXPECT_EQ(frmMain->state.yojiMode, 1);
+    frmAnswer->close();
+}
+
+TEST(QuestionDialog, RadioItemsAreDrawnInsideTheirGroupFrames)
+{
+    Dialog d;
+    d.open();
+    for (RadioGroup *group : {frmAnswer->rgpQuestionFile, frmAnswer->rgpQuestionType}) {
+        SCOPED_TRACE(group->title().toStdString());
+        // The frame's top and bottom lines, found down a column right of every item.
+        const QImage image = group->grab().toImage();
+        const int x = image.width() - 3;
+        const QRgb background = image.pixel(x, 0);
+        int frameTop = 0;
+        while (frameTop < image.height() && image.pixel(x, frameTop) == background)
+            ++frameTop;
+        int frameBottom = image.height() - 1;
+        while (frameBottom > frameTop && image.pixel(x, frameBottom) == background)
+            --frameBottom;
+        for (int i = 0; i < group->count(); ++i) {
+            const QRect item = group->itemButton(i)->geometry();
+            EXPECT_LT(item.right(), x);
+            EXPECT_GT(item.top(), frameTop) << "item " << i;
+            EXPECT_LT(item.bottom(), frameBottom) << "item " << i;
+            EXPECT_GE(item.height(), group->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight)) << "item " << i;
+        }
+    }
+    frmAnswer->close();
 }
 
 } // namespace

@@ -15,6 +15,7 @@ xvfb xauth x11-utils xdotool imagemagick hyperfine libx11-dev libxdamage-dev
 desktop-file-utils
 skkdic python3-kanjidraw sox
 nlohmann-json3-dev dpkg-dev lintian appstream
+fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-daemon
 "
 
 missing=""

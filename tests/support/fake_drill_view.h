@@ -9,14 +9,17 @@
 
 namespace fudemaru::test {
 
-// A main window that records what the drill operations do to it. Every call is also
-// logged in order ("message:<text>", "counter:Hazure=1", ...). The modal boxes return at
+// A main window that records what the drill operations do to it. Every call that shows
+// something is also logged in order ("message:<text>", "counter:Hazure=1", ...); commits
+// and focus requests are recorded on their own. The modal boxes return at
 // once after running their callback, which stands for what happens while they are open.
 class FakeDrillView : public DrillView {
 public:
     std::string kanjiCaption;
     std::string questionBox;
     std::string answer; // the answer box; tests type into it
+    std::string composing; // what an input method composes in the box, not yet in it
+    std::vector<std::string> focusedAt; // the question shown at each focus request
     std::map<Counter, std::string> counters;
     bool timer = false;
     CommandState commandState = CommandState::Idle;
@@ -65,6 +68,12 @@ public:
         log.push_back("answer:" + text);
     }
     std::string answerBox() const override { return answer; }
+    void commitComposition() override
+    {
+        answer += composing;
+        composing.clear();
+    }
+    void focusAnswerBox() override { focusedAt.push_back(kanjiCaption + questionBox); }
     void showCounter(Counter which, const std::string &text) override
     {
         counters[which] = text;

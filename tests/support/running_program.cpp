@@ -17,7 +17,7 @@ RunningProgram::RunningProgram()
     QApplication::processEvents();
 }
 
-void whileModal(const std::function<void()> &open, const std::function<void()> &act)
+void whileModal(const std::function<void()> &open, const std::function<void()> &act, int watchdogMilliseconds)
 {
     QTimer acting;
     acting.setSingleShot(true);
@@ -33,7 +33,7 @@ void whileModal(const std::function<void()> &open, const std::function<void()> &
                 dialog->hide();
         }
     });
-    watchdog.start(5000);
+    watchdog.start(watchdogMilliseconds);
     open();
     if (acting.isActive()) {
         acting.stop();

@@ -1,0 +1,30 @@
+#include "platform/composing_edit.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+
+namespace fudemaru {
+
+void ComposingEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    composition_ = event->preeditString();
+    QLineEdit::inputMethodEvent(event);
+}
+
+void ComposingEdit::commitComposition()
+{
+    if (composition_.isEmpty())
+        return;
+    if (hasFocus())
+        QGuiApplication::inputMethod()->commit();
+    // No input method took it (none is running, or the box is not its focus).
+    if (composition_.isEmpty())
+        return;
+    QInputMethodEvent commit;
+    commit.setCommitString(composition_);
+    QCoreApplication::sendEvent(this, &commit);
+}
+
+} // namespace fudemaru

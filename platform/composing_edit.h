@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace fudemaru {
+
+// A line edit whose pending input-method composition (the underlined text an input
+// method shows before it commits) can be committed on demand, so that its text is what
+// the user sees in it.
+class ComposingEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+    // Commits the composition into the text: through the input method while the box has
+    // the focus, so that the input method forgets it as well, and otherwise directly.
+    void commitComposition();
+
+protected:
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    QString composition_;
+};
+
+} // namespace fudemaru

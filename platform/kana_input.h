@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace fudemaru {
+
+// Whenever the edit takes the focus, asks the input method to turn Japanese input on
+// for it. Qt has no input hint that selects kana input; fcitx5 takes the request on
+// its D-Bus controller, which acts on the input field that has the focus (and an
+// input method such as mozc then types hiragana, its starting mode). Without fcitx5
+// the request goes nowhere and the edit behaves as any other.
+void askForKanaInput(QWidget *edit);
+
+} // namespace fudemaru

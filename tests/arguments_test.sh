@@ -1,0 +1,58 @@
+#!/bin/sh
+# Starts the program on an X server (Xvfb, on a free display) with options the toolkit
+# would act on if it were given them, and checks that it ignores them all: the window
+# appears on this X server (not offscreen) with its own title.
+#   arguments_test.sh PROGRAM_DIR
+set -eu
+
+program_dir=$1
+
+fail() {
+    echo "arguments test: $*" >&2
+    exit 1
+}
+
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null 2>&1 || fail "$tool not found: run tools/install-deps.sh"
+done
+
+work=$(mktemp -d)
+cleanup() {
+    [ -s "$work/program.pid" ] && kill "$(cat "$work/program.pid")" 2>/dev/null || true
+    [ -s "$work/xvfb.pid" ] && kill "$(cat "$work/xvfb.pid")" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+# A copy of the program folder, so that nothing the program writes lands in the build.
+cp -R "$program_dir" "$work/program"
+
+Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>"$work/display" 2>"$work/xvfb.log" &
+echo $! >"$work/xvfb.pid"
+tries=0
+until [ -s "$work/display" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+    sleep 0.1
+done
+export DISPLAY=":$(cat "$work/display")"
+
+QT_QPA_PLATFORM=xcb "$work/program/fudemaru" -platform offscreen -qwindowtitle Renamed -reverse \
+    >"$work/program.log" 2>&1 &
+echo $! >"$work/program.pid"
+
+tries=0
+until xdotool search --name '^Fudemaru$' >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 100 ]; then
+        cat "$work/program.log" >&2
+        kill -0 "$(cat "$work/program.pid")" 2>/dev/null || fail "the program ended: it took an argument as an option"
+        fail "no window titled Fudemaru appeared on the X server"
+    fi
+    sleep 0.1
+done
+if xdotool search --name 'Renamed' >/dev/null 2>&1; then
+    fail "-qwindowtitle renamed a window"
+fi
+echo "the program ignored its arguments"

@@ -1,0 +1,246 @@
+// Typing as a Japanese learner types: real key and pointer events (xdotool) on an X
+// server, through fcitx5 with mozc in hiragana mode, into the real window set. Run by
+// input_method_test.sh, which starts that stack; the test reads the drill state to see
+// what was judged.
+#include "app/TfrmMain.h"
+#include "app/fonts.h"
+#include "dialogs/TfrmAdd.h"
+#include "dialogs/TfrmAnswer.h"
+#include "platform/cp932.h"
+#include "platform/spin_edit.h"
+#include "tests/support/program.h"
+#include "tests/support/running_program.h"
+#include "tests/support/temp_dir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace fudemaru;
+
+namespace {
+
+// Runs xdotool; its events reach the X server before it returns.
+void xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    ASSERT_TRUE(process.waitForFinished(10000)) << "xdotool did not finish: " << arguments.join(u' ').toStdString();
+    ASSERT_EQ(process.exitCode(), 0) << "xdotool " << arguments.join(u' ').toStdString() << ": "
+                                     << process.readAllStandardError().toStdString();
+}
+
+// Handles events until the condition holds; false when it still fails after the time.
+bool waitFor(const std::function<bool()> &condition, int milliseconds = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > milliseconds)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+void typeKeys(const QString &keys)
+{
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), keys});
+}
+
+void pressEnter()
+{
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+}
+
+// Gives the window the X input focus, as a click on its title bar would.
+void focusWindow(QWidget *window)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())});
+    ASSERT_TRUE(waitFor([window] { return window->isActiveWindow(); })) << "the window did not become active";
+}
+
+void clickWithTheMouse(QWidget *widget)
+{
+    const QPoint centre = widget->mapToGlobal(widget->rect().center());
+    // Without --sync, which waits for a move that does not happen when the pointer is
+    // already there; the X server handles the move before the click all the same.
+    xdotool({QStringLiteral("mousemove"), QString::number(centre.x()),
+             QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+QString answerBox() { return frmMain->txtKaitou->text(); }
+
+// The real windows on a folder whose word list asks 学校 (がっこう) every time, the main
+// window active; the input method is checked to turn "a" into あ before each test.
+class InputMethod : public testing::Test {
+protected:
+    test::TempDir dir;
+    std::unique_ptr<test::Program> program;
+
+    DrillState &state() { return frmMain->state; }
+
+    void SetUp() override
+    {
+        const std::string entry = cp932::fromUtf8("学校=がっこう*1202\r\n");
+        dir.write("dictionary/jyukugo.txt", entry + entry + entry);
+        program = std::make_unique<test::Program>(dir);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
+        focusWindow(frmMain);
+        frmMain->txtKaitou->setFocus();
+        // The window's input context is made, and mozc's server started, only after the
+        // window is shown; until then keys arrive as they are.
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            frmMain->txtKaitou->clear();
+            typeKeys(QStringLiteral("a"));
+            pressEnter();
+        } while (!waitFor([] { return answerBox() == QStringLiteral("あ"); }, 1000) && clock.elapsed() < 20000);
+        ASSERT_EQ(answerBox(), QStringLiteral("あ"))
+            << "the input method did not turn \"a\" into あ (fcitx5 with mozc in hiragana mode)";
+        frmMain->txtKaitou->clear();
+    }
+
+    // Starts a drill of the given count through the question-settings dialog, then
+    // gives the main window back the X focus (there is no window manager to do it).
+    void startDrill(const std::function<void()> &chooseCount)
+    {
+        test::whileModal([] { frmMain->cmdStart->click(); }, chooseCount, 30000);
+        ASSERT_FALSE(frmAnswer->isVisible());
+        focusWindow(frmMain);
+    }
+
+    void startDrill(int count)
+    {
+        startDrill([count] {
+            frmAnswer->cseQuestionNum->setValue(count);
+            frmAnswer->cmdOk->click();
+        });
+    }
+
+    int judged() { return state().atariCount + state().hazureCount; }
+};
+
+TEST_F(InputMethod, EnterCommitsTheReadingAndASecondEnterJudgesIt)
+{
+    startDrill(2);
+    EXPECT_TRUE(frmMain->txtKaitou->hasFocus());
+    typeKeys(QStringLiteral("gakkou"));
+    pressEnter();
+    ASSERT_TRUE(waitFor([] { return answerBox() == QStringLiteral("がっこう"); }))
+        << "the box holds \"" << answerBox().toStdString() << "\"";
+    EXPECT_EQ(judged(), 0) << "the Enter that commits the reading must not judge it";
+
+    pressEnter();
+    ASSERT_TRUE(waitFor([this] { return judged() == 1; }));
+    EXPECT_EQ(state().atariCount, 1);
+    EXPECT_EQ(answerBox(), QString());
+}
+
+TEST_F(InputMethod, AReadingStillBeingComposedWhenTheTimeRunsOutIsJudged)
+{
+    state().timerOn = 1;
+    state().timeReload = 2;
+    startDrill(2);
+    typeKeys(QStringLiteral("gakkou"));
+    ASSERT_TRUE(waitFor([this] { return judged() == 1; }, 8000)) << "the time limit did not judge the answer";
+    EXPECT_EQ(state().atariCount, 1) << "the reading being composed was not what was judged";
+    // The next question starts with an empty box: the reading was committed once.
+    QTest::qWait(300);
+    EXPECT_EQ(answerBox(), QString());
+    frmMain->cmdStop->click();
+}
+
+TEST_F(InputMethod, ACountTypedWithTheInputMethodOnSetsTheNumberOfQuestions)
+{
+    startDrill([] {
+        focusWindow(frmAnswer);
+        SpinEdit *count = frmAnswer->cseQuestionNum;
+        count->setFocus();
+        // Until the dialog's input context is made, a key arrives as it is; once it is,
+        // mozc composes the digit and the box shows nothing of it yet.
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            count->clear();
+            typeKeys(QStringLiteral("3"));
+        } while (waitFor([count] { return count->text() == QStringLiteral("3"); }, 700) && clock.elapsed() < 10000);
+        pressEnter();
+        EXPECT_TRUE(waitFor([count] { return count->text() == QStringLiteral("３"); }))
+            << "the count box holds \"" << count->text().toStdString() << "\"";
+        pressEnter();
+        EXPECT_TRUE(waitFor([] { return !frmAnswer->isVisible(); }));
+    });
+    EXPECT_EQ(state().questionTotal, 3);
+    EXPECT_EQ(frmMain->txtQuestionNum->text(), QStringLiteral("1"));
+}
+
+TEST_F(InputMethod, AReadingTypedAfterResultWasClickedGoesIntoTheAnswerBox)
+{
+    startDrill(3);
+    clickWithTheMouse(frmMain->cmdResult);
+    ASSERT_TRUE(waitFor([this] { return judged() == 1; }));
+    EXPECT_EQ(state().hazureCount, 1);
+
+    typeKeys(QStringLiteral("gakkou"));
+    pressEnter();
+    EXPECT_TRUE(waitFor([] { return answerBox() == QStringLiteral("がっこう"); }))
+        << "the box holds \"" << answerBox().toStdString() << "\"";
+    pressEnter();
+    ASSERT_TRUE(waitFor([this] { return judged() == 2; }));
+    EXPECT_EQ(state().atariCount, 1);
+    EXPECT_EQ(state().hazureCount, 1);
+}
+
+TEST_F(InputMethod, TheAddEntryFieldsTurnTheInputMethodOnWhenTheyTakeTheFocus)
+{
+    test::whileModal([] { frmMain->cmdAdd->trigger(); }, [] {
+        focusWindow(frmAdd);
+        QLineEdit *kanji = frmAdd->txtKanji;
+        QLineEdit *yomi = frmAdd->txtYomi;
+        kanji->setFocus();
+        // Until the dialog's input context is made, keys arrive as they are.
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            kanji->clear();
+            typeKeys(QStringLiteral("a"));
+        } while (waitFor([kanji] { return kanji->text() == QStringLiteral("a"); }, 700) && clock.elapsed() < 10000);
+        xdotool({QStringLiteral("key"), QStringLiteral("BackSpace")});
+
+        // The learner switches the input method off, then moves to the reading.
+        QProcess::execute(QStringLiteral("fcitx5-remote"), {QStringLiteral("-c")});
+        typeKeys(QStringLiteral("a"));
+        EXPECT_TRUE(waitFor([kanji] { return kanji->text() == QStringLiteral("a"); }))
+            << "the input method did not switch off";
+        yomi->setFocus();
+        QTest::qWait(300);
+        typeKeys(QStringLiteral("a"));
+        pressEnter();
+        EXPECT_TRUE(waitFor([yomi] { return yomi->text() == QStringLiteral("あ"); }))
+            << "the reading box holds \"" << yomi->text().toStdString() << "\"";
+        frmAdd->close();
+    }, 30000);
+}
+
+} // namespace
+
+// The platform comes from the environment (xcb on the test's X server), not offscreen.
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    bindJapaneseFaces();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,117 @@
+#!/bin/sh
+# Starts what a Japanese learner types through: an X server (Xvfb, on a free display),
+# a session D-Bus and fcitx5 with mozc in hiragana mode, then runs the input-method
+# tests in it. mozc refuses to run as root, so as root the whole stack runs as the
+# ordinary user fudemaru-im, created here when it is missing. Everything lives in a
+# fresh folder owned by that user (its home and configuration included) and is
+# removed at the end, so an earlier run leaves nothing that matters.
+# When a part of the stack does not start, the test fails and names it.
+#   input_method_test.sh TEST_BINARY
+set -eu
+
+binary=$1
+user=fudemaru-im
+
+fail() {
+    echo "input-method test: $*" >&2
+    exit 1
+}
+
+for tool in Xvfb xdotool dbus-daemon fcitx5 fcitx5-remote setsid; do
+    command -v "$tool" >/dev/null 2>&1 || fail "$tool not found: run tools/install-deps.sh"
+done
+
+work=$(mktemp -d)
+cleanup() {
+    # The stack runs in its own process group; mozc's server and fcitx5 go with it.
+    [ -s "$work/stack.pgid" ] && kill -- "-$(cat "$work/stack.pgid")" 2>/dev/null || true
+    [ -s "$work/bus.pid" ] && kill "$(cat "$work/bus.pid")" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+cp "$binary" "$work/input_method_tests"
+chmod 755 "$work" "$work/input_method_tests"
+
+if [ "$(id -u)" -eq 0 ]; then
+    id "$user" >/dev/null 2>&1 \
+        || useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user" \
+        || fail "could not create the user $user, who runs the input method (mozc refuses root)"
+    chown -R "$user" "$work"
+    as_user() { setpriv --reuid="$(id -u "$user")" --regid="$(id -g "$user")" --clear-groups -- "$@"; }
+else
+    as_user() { "$@"; }
+fi
+
+# The stack, as the user, in a process group of its own.
+cat >"$work/stack.sh" <<'EOF'
+set -eu
+work=$1
+fail() {
+    echo "input-method test: $*" >&2
+    exit 1
+}
+echo $$ >"$work/stack.pgid"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+    XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp"
+mkdir -p "$XDG_CONFIG_HOME/fcitx5" "$XDG_RUNTIME_DIR" "$TMPDIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# mozc is the input method of the only group; every input field starts with it on,
+# and mozc starts in hiragana.
+cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<PROFILE
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=mozc
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=mozc
+Layout=
+
+[GroupOrder]
+0=Default
+PROFILE
+cat >"$XDG_CONFIG_HOME/fcitx5/config" <<CONFIG
+[Behavior]
+ActiveByDefault=True
+ShareInputState=All
+CONFIG
+
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
+tries=0
+until [ -s "$work/display" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+    sleep 0.1
+done
+export DISPLAY=":$(cat "$work/display")"
+
+dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus.address" 4>"$work/bus.pid" \
+    || fail "the session D-Bus (dbus-daemon) did not start"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address")
+export DBUS_SESSION_BUS_ADDRESS
+
+fcitx5 --disable=wayland,waylandim >"$work/fcitx5.log" 2>&1 &
+tries=0
+until [ "$(fcitx5-remote 2>/dev/null)" = 2 ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le 150 ] || { cat "$work/fcitx5.log" >&2; fail "fcitx5 did not start with its input method on"; }
+    sleep 0.1
+done
+[ "$(fcitx5-remote -n 2>/dev/null)" = mozc ] \
+    || { cat "$work/fcitx5.log" >&2; fail "fcitx5 did not load mozc (package fcitx5-mozc): its input method is '$(fcitx5-remote -n)'"; }
+
+QT_QPA_PLATFORM=xcb QT_IM_MODULE=fcitx "$work/input_method_tests" || {
+    echo "--- fcitx5 log" >&2
+    cat "$work/fcitx5.log" >&2
+    exit 1
+}
+EOF
+
+as_user setsid --wait sh "$work/stack.sh" "$work"
