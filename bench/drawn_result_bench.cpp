@@ -32,6 +32,8 @@ public:
     void setQuestionBox(const std::string &) override {}
     void setAnswerBox(const std::string &) override {}
     std::string answerBox() const override { return {}; }
+    void commitComposition() override {}
+    void focusAnswerBox() override {}
     void showCounter(Counter, const std::string &) override {}
     void whitenPad() override {}
     void setTimerOn(bool) override {}
