@@ -28,15 +28,8 @@ trap 'exit 1' INT TERM HUP
 # A copy of the program folder, so that nothing the program writes lands in the build.
 cp -R "$program_dir" "$work/program"
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>"$work/display" 2>"$work/xvfb.log" &
-echo $! >"$work/xvfb.pid"
-tries=0
-until [ -s "$work/display" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -le 100 ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-    sleep 0.1
-done
-export DISPLAY=":$(cat "$work/display")"
+. "$(dirname "$0")/support/xvfb.sh"
+start_xvfb "$work" 800x600x24 || fail "Xvfb did not start"
 
 QT_QPA_PLATFORM=xcb "$work/program/fudemaru" -platform offscreen -qwindowtitle Renamed -reverse \
     >"$work/program.log" 2>&1 &

@@ -29,12 +29,11 @@ for tool in dpkg cpack lintian appstreamcli Xvfb xdotool runuser useradd; do
 done
 
 work=$(mktemp -d)
-xvfb=""
 program=""
 installed=no
 cleanup() {
     [ -n "$program" ] && kill "$program" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    [ -s "$work/xvfb.pid" ] && kill "$(cat "$work/xvfb.pid")" 2>/dev/null
     [ "$installed" = yes ] && dpkg -r fudemaru >/dev/null 2>&1
     rm -rf "$work"
 }
@@ -79,11 +78,8 @@ home=$(getent passwd "$learner" | cut -d: -f6)
 folder="$home/.local/share/fudemaru"
 rm -rf "$folder"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || stop "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+. "$(dirname "$0")/support/xvfb.sh"
+start_xvfb "$work" || stop "Xvfb did not start"
 
 # Starts the installed launcher as the learner, with XDG_DATA_HOME as given ("" for none).
 start() {

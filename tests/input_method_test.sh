@@ -32,6 +32,7 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
 cp "$binary" "$work/input_method_tests"
+cp "$(dirname "$0")/support/xvfb.sh" "$work/xvfb.sh"
 chmod 755 "$work" "$work/input_method_tests"
 
 if [ "$(id -u)" -eq 0 ]; then
@@ -83,14 +84,8 @@ ActiveByDefault=True
 ShareInputState=All
 CONFIG
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
-tries=0
-until [ -s "$work/display" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -le 100 ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-    sleep 0.1
-done
-export DISPLAY=":$(cat "$work/display")"
+. "$work/xvfb.sh"
+start_xvfb "$work" || fail "Xvfb did not start"
 
 dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus.address" 4>"$work/bus.pid" \
     || fail "the session D-Bus (dbus-daemon) did not start"
