@@ -12,6 +12,7 @@
 #include "platform/cp932.h"
 #include "platform/help_viewer.h"
 #include "platform/url_opener.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/recorded_message_boxes.h"
 #include "tests/support/temp_dir.h"
 
@@ -41,23 +42,8 @@ namespace {
 std::string sjis(const char *utf8) { return cp932::fromUtf8(utf8); }
 
 // The real window set on a program folder, with the main window shown.
-class MainWindow : public testing::Test {
+class MainWindow : public test::MainWindowFixture {
 protected:
-    test::TempDir dir;
-    test::RecordedMessageBoxes boxes;
-    std::unique_ptr<WindowSet> windows;
-    TfrmMain *w = nullptr;
-
-    void SetUp() override { open(); }
-
-    void open()
-    {
-        windows = std::make_unique<WindowSet>(QString::fromStdString(dir.path().string()));
-        w = frmMain;
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    }
-
     // A drill started as the question-settings dialog starts one, over the given
     // compound (or idiom) lines taken in file order.
     void startDrill(Layout layout, std::int32_t total, const std::vector<const char *> &lines)

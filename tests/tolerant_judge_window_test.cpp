@@ -5,6 +5,7 @@
 #include "app/window_set.h"
 #include "handwriting/drawing_pad.h"
 #include "platform/cp932.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/recorded_message_boxes.h"
 #include "tests/support/temp_dir.h"
 #include "tools/dictgen/dictgen.h"
@@ -50,24 +51,8 @@ std::string compoundLine(const std::string &headword, const std::string &reading
 }
 
 // The real window set on a program folder, its main window shown.
-class JudgeWindow : public testing::Test {
+class JudgeWindow : public test::MainWindowFixture {
 protected:
-    test::TempDir dir;
-    test::RecordedMessageBoxes boxes;
-    std::unique_ptr<WindowSet> windows;
-    TfrmMain *w = nullptr;
-
-    void SetUp() override { open(); }
-
-    void open()
-    {
-        windows.reset();
-        windows = std::make_unique<WindowSet>(QString::fromStdString(dir.path().string()));
-        w = frmMain;
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    }
-
     // A drill that draws compounds, over the given lines in file order, without feedback
     // boxes or sounds: the verdicts show in the counters.
     void startDrawingDrill(const std::vector<std::string> &lines)
