@@ -24,7 +24,7 @@ stop() {
 }
 
 [ "$(id -u)" -eq 0 ] || stop "installing the package into this machine needs root (dpkg -i): run the test as root"
-for tool in dpkg cpack lintian appstreamcli Xvfb xdotool xmodmap runuser useradd; do
+for tool in dpkg cpack lintian appstreamcli Xvfb xdotool runuser useradd; do
     command -v "$tool" >/dev/null || stop "$tool not found: run tools/install-deps.sh"
 done
 
@@ -80,14 +80,6 @@ rm -rf "$folder"
 
 . "$(dirname "$0")/support/xvfb.sh"
 start_xvfb "$work" || stop "Xvfb did not start"
-# The kana and kanji typed below get keys of their own before the program starts. Typed
-# without, xdotool binds each character to a spare key just for its keystroke, and the
-# program, reading the changed keyboard map late, now and then loses a character.
-keycode=232
-for keysym in U4E00 U77F3 U4E8C U9CE5 U3044 U3063 U305B U304D U306B U3061 U3087 U3046; do
-    xmodmap -e "keycode $keycode = $keysym" || stop "xmodmap could not bind $keysym"
-    keycode=$((keycode + 1))
-done
 
 # Starts the installed launcher as the learner, with XDG_DATA_HOME as given ("" for none).
 start() {
