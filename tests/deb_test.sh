@@ -24,7 +24,7 @@ stop() {
 }
 
 [ "$(id -u)" -eq 0 ] || stop "installing the package into this machine needs root (dpkg -i): run the test as root"
-for tool in dpkg cpack lintian appstreamcli Xvfb xdotool runuser useradd; do
+for tool in dpkg cpack lintian appstreamcli Xvfb xdotool xclip runuser useradd; do
     command -v "$tool" >/dev/null || stop "$tool not found: run tools/install-deps.sh"
 done
 
@@ -122,11 +122,20 @@ add=$(window 漢字の追加) || true
 [ -n "$add" ] || stop "the add-entry dialog did not appear"
 click "$add" 130 52  # the tab 四字熟語の追加
 click "$add" 120 104 # the idiom's field
-xdotool type --delay 50 "一石二鳥"
+# Each field is filled by pasting (Ctrl+V) from the clipboard. Typed with xdotool, kana and
+# kanji are bound to a spare key for each keystroke, and on a busy machine the program now
+# and then reads a keystroke against the wrong keyboard map and loses a character.
+paste() {
+    printf '%s' "$1" | xclip -selection clipboard -i 2>/dev/null
+    sleep 0.5
+    xdotool key ctrl+v
+    sleep 1
+}
+paste "一石二鳥"
 xdotool key Tab
-xdotool type --delay 50 "いっせきにちょう"
+paste "いっせきにちょう"
 xdotool key Tab
-xdotool type --delay 50 "two birds"
+paste "two birds"
 xdotool key Return
 printf '一石二鳥=いっせきにちょう*two birds\r\n' | iconv -f UTF-8 -t CP932 >"$work/entry"
 size=$(wc -c <"$work/entry")

@@ -11,7 +11,7 @@ libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 fonts-ipafont-gothic fonts-ipafont-mincho
 libgtest-dev libgmock-dev libbenchmark-dev
 clang libclang-rt-14-dev
-xvfb xauth x11-utils xdotool imagemagick hyperfine libx11-dev libxdamage-dev
+xvfb xauth x11-utils xclip xdotool imagemagick hyperfine libx11-dev libxdamage-dev
 desktop-file-utils
 skkdic python3-kanjidraw sox
 nlohmann-json3-dev dpkg-dev lintian appstream
