@@ -1,5 +1,6 @@
 #include "tools/dictgen/word_sources.h"
 
+#include "platform/text_file.h"
 #include "tools/dictgen/dictgen.h"
 
 #include <iconv.h>
@@ -10,32 +11,11 @@
 
 namespace fudemaru::dictgen {
 
-namespace {
-
-std::vector<std::string_view> lines(std::string_view text)
-{
-    std::vector<std::string_view> result;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        result.push_back(line);
-        start = end + 1;
-    }
-    return result;
-}
-
-} // namespace
-
 std::map<char32_t, int> parseJoyoList(std::string_view utf8)
 {
     std::map<char32_t, int> grades;
     int lineNumber = 0;
-    for (const std::string_view line : lines(utf8)) {
+    for (const std::string_view line : splitLines(utf8)) {
         ++lineNumber;
         if (line.empty() || line.front() == '#')
             continue;
@@ -65,7 +45,7 @@ SkkDictionary::SkkDictionary(std::string_view eucJp)
     if (cd.get() == reinterpret_cast<iconv_t>(-1))
         throw std::runtime_error("iconv cannot read EUC-JP");
     bool okuriNasi = false;
-    for (const std::string_view raw : lines(eucJp)) {
+    for (const std::string_view raw : splitLines(eucJp)) {
         if (raw.starts_with(";; okuri-nasi entries")) {
             okuriNasi = true;
             continue;
