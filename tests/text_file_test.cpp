@@ -9,6 +9,23 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
+// The text fed to a splitter in pieces of `size` bytes with the first `skip` lines only
+// counted: the lines it gave, and the number of lines it counted.
+std::pair<Lines, std::int64_t> splitInPieces(std::string_view bytes, std::size_t size, std::size_t skip)
+{
+    Lines lines;
+    LineSplitter splitter(
+        [&lines](std::string_view line) {
+            lines.emplace_back(line);
+            return true;
+        },
+        skip);
+    for (std::size_t at = 0; at < bytes.size() && splitter.feed(bytes.substr(at, size)); at += size) {
+    }
+    splitter.finish();
+    return {lines, splitter.lines()};
+}
+
 struct LineCase {
     const char *name;
     std::string bytes;
@@ -52,20 +69,10 @@ TEST_P(LineEnds, SplitInPiecesOfAnySize)
     const Lines &whole = GetParam().lines;
     for (std::size_t size = 1; size <= bytes.size(); ++size) {
         for (std::size_t skip = 0; skip <= whole.size(); ++skip) {
-            Lines lines;
-            LineSplitter splitter(
-                [&lines](std::string_view line) {
-                    lines.emplace_back(line);
-                    return true;
-                },
-                skip);
-            for (std::size_t at = 0; at < bytes.size() && splitter.feed(std::string_view(bytes).substr(at, size));
-                 at += size) {
-            }
-            splitter.finish();
+            const auto [lines, count] = splitInPieces(bytes, size, skip);
             EXPECT_EQ(lines, Lines(whole.begin() + static_cast<std::ptrdiff_t>(skip), whole.end()))
                 << "pieces of " << size << ", " << skip << " skipped";
-            EXPECT_EQ(splitter.lines(), static_cast<std::int64_t>(whole.size()));
+            EXPECT_EQ(count, static_cast<std::int64_t>(whole.size()));
         }
     }
 }
@@ -96,20 +103,10 @@ TEST(LineSplitter, CountsLongTextsAsTheirLines)
         const Lines whole = splitLines(bytes);
         for (const std::size_t size : {bytes.size(), std::size_t{1500}, std::size_t{1100}}) {
             for (std::size_t skip = 0; skip <= whole.size() + 1; ++skip) {
-                Lines lines;
-                LineSplitter splitter(
-                    [&lines](std::string_view line) {
-                        lines.emplace_back(line);
-                        return true;
-                    },
-                    skip);
-                for (std::size_t at = 0; at < bytes.size() && splitter.feed(std::string_view(bytes).substr(at, size));
-                     at += size) {
-                }
-                splitter.finish();
+                const auto [lines, count] = splitInPieces(bytes, size, skip);
                 const Lines wanted(whole.begin() + static_cast<std::ptrdiff_t>(std::min(skip, whole.size())), whole.end());
                 EXPECT_EQ(lines, wanted) << "text " << t << ", pieces of " << size << ", " << skip << " skipped";
-                EXPECT_EQ(splitter.lines(), static_cast<std::int64_t>(whole.size()))
+                EXPECT_EQ(count, static_cast<std::int64_t>(whole.size()))
                     << "text " << t << ", pieces of " << size << ", " << skip << " skipped";
             }
         }
