@@ -5,6 +5,7 @@
 #include "platform/cp932.h"
 #include "platform/text_file.h"
 #include "quiz/entry.h"
+#include "quiz/idiom_spelling.h"
 
 namespace fudemaru {
 
@@ -17,6 +18,8 @@ AnswerBranch answerBranch(const DrillState &state)
 
 bool typedAnswerCorrect(const DrillState &state, std::string_view typed)
 {
+    if (answerBranch(state) == AnswerBranch::Idiom)
+        return sameIdiom(typed, state.answerText);
     return typed == state.answerText;
 }
 

@@ -17,7 +17,9 @@ enum class AnswerBranch {
 AnswerBranch answerBranch(const DrillState &state);
 
 // A typed answer is correct when it equals answerText byte for byte: no trimming, no
-// folding of case, width or kana.
+// folding of case, width or kana. An idiom typed from its meaning may also be written in
+// its other standard spelling: the kanji written twice in place of 々, or the older kanji
+// of the official rewriting list (quiz/idiom_spelling.h).
 bool typedAnswerCorrect(const DrillState &state, std::string_view typed);
 
 // Whether the drawing on the main pad (drawnCode with its movements) is right for a stored
