@@ -286,5 +286,84 @@ TEST(SkkDictionaryTest, RefusesTextWithoutOkuriNasiEntries)
     EXPECT_THROW(SkkDictionary(";; okuri-ari entries.\n"), std::runtime_error);
 }
 
+// EDICT lines in EUC-JP, byte for byte: 文字 common as もじ and もんじ, 墓石 common as ぼせき
+// only, すし written in kana alone, and a line that is not EUC-JP.
+const std::string kEdict = "\xCA\xB8\xBB\xFA [\xA4\xE2\xA4\xB8] /(n) letter/(P)/\n"
+                           "\xCA\xB8\xBB\xFA [\xA4\xE2\xA4\xF3\xA4\xB8] /(n) writing/(P)/\n"
+                           "\xCA\xE8\xC0\xD0 [\xA4\xDC\xA4\xBB\xA4\xAD] /(n) tombstone/(P)/\n"
+                           "\xCA\xE8\xC0\xD0 [\xA4\xCF\xA4\xAB\xA4\xA4\xA4\xB7] /(n) tombstone/\n"
+                           "\xA4\xB9\xA4\xB7 /(n) sushi/(P)/\n"
+                           "\xFF\xFF [\xA4\xA2] /(n) broken/(P)/\n";
+
+TEST(EdictCommonWordsTest, KeepsTheReadingsMarkedCommon)
+{
+    const EdictCommonWords edict(kEdict);
+    EXPECT_EQ(edict.commonReadings("文字"), (std::vector<std::string>{"もじ", "もんじ"}));
+    EXPECT_EQ(edict.commonReadings("墓石"), std::vector<std::string>{"ぼせき"});
+    EXPECT_TRUE(edict.isCommon("墓石", "ぼせき"));
+    EXPECT_FALSE(edict.isCommon("墓石", "はかいし"));
+    EXPECT_TRUE(edict.isCommon("すし", "すし"));
+    EXPECT_TRUE(edict.commonReadings("学校").empty());
+}
+
+TEST(EdictCommonWordsTest, RefusesTextWithoutCommonWords)
+{
+    EXPECT_THROW(EdictCommonWords("\xCA\xE8\xC0\xD0 [\xA4\xCF\xA4\xAB\xA4\xA4\xA4\xB7] /(n) tombstone/\n"),
+                 std::runtime_error);
+}
+
+TEST(RefusalsTest, RefusesReviewedHeadwordsAndThoseCommonUnderTwoReadings)
+{
+    const EdictCommonWords edict(kEdict);
+    const auto reviewed = parseRefusedTable("# reviewed\n\n一度\tread ひとたび as well as いちど\n");
+    const std::vector<SourceRow> rows = {
+        {1, "文字", "もじ", ""}, {2, "墓石", "ぼせき", ""}, {3, "一度", "いちど", ""}, {4, "学校", "がっこう", ""}};
+    const std::vector<Refusal> refused = refusals(rows, edict, reviewed);
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_EQ(refused[0].headword, "文字");
+    EXPECT_EQ(refused[0].reason, "EDICT marks it common under two readings: もじ, もんじ");
+    EXPECT_EQ(refused[1].headword, "一度");
+    EXPECT_EQ(refused[1].reason, "refused after review: read ひとたび as well as いちど");
+}
+
+TEST(RefusalsTest, RefusedTableNamesEachHeadwordOnce)
+{
+    EXPECT_THROW(parseRefusedTable("一度\tone\n一度\ttwo\n"), std::runtime_error);
+    EXPECT_THROW(parseRefusedTable("一度\n"), std::runtime_error);
+}
+
+struct MeaningCase {
+    const char *name;
+    const char32_t *idiom;
+    const char32_t *meaning;
+    std::size_t inOrder;
+};
+
+const MeaningCase kMeaningCases[] = {
+    {"AllFour", U"半信半疑", U"半分信じて半分疑っていること", 4},
+    // 夢中 comes before 我 in the meaning: 我 adds nothing to 夢中.
+    {"OutOfOrderCountsOnce", U"無我夢中", U"夢中で我を忘れること", 2},
+    {"OneKanjiTwiceInTheIdiom", U"三日三晩", U"三つの昼と三つの夜", 2},
+    {"RepeatMarkInTheIdiom", U"年々歳々", U"来る年も来る年も", 2},
+    {"RepeatMarkInTheMeaning", U"子孫繁栄", U"子々孫々まで栄えること", 3},
+    {"OneKanji", U"一石二鳥", U"ただ一度の手間で、ふたつの得をすること", 1},
+    {"None", U"東西南北", U"あらゆる方角", 0},
+};
+
+void PrintTo(const MeaningCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class IdiomInMeaningTest : public testing::TestWithParam<MeaningCase> {};
+
+TEST_P(IdiomInMeaningTest, CountsTheIdiomsCharactersInOrder)
+{
+    EXPECT_EQ(idiomCharactersInMeaning(GetParam().idiom, GetParam().meaning), GetParam().inOrder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Meanings, IdiomInMeaningTest, testing::ValuesIn(kMeaningCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace fudemaru::dictgen

@@ -1,9 +1,11 @@
 // Checks the shipped word lists: their format as the drill reads it, that every reading
 // is a real one (found in SKK-JISYO.L), that compounds use jōyō kanji only and cover
-// nearly all of them, that idioms are spelled as the input method writes them and have
-// meanings of their own, and that the committed files are exactly what the build generates.
+// nearly all of them, that idioms are in their standard spelling, which the input method
+// offers, and have meanings of their own that do not give them away, and that the
+// committed files are exactly what the build generates.
 
 #include "platform/cp932.h"
+#include "quiz/idiom_spelling.h"
 #include "tools/dictgen/dictgen.h"
 #include "tools/dictgen/word_sources.h"
 
@@ -254,12 +256,13 @@ TEST(YojiTest, EveryIdiomReadingIsInSkkJisyo)
         EXPECT_TRUE(attestedInSkk(line)) << line.headwordUtf8 << " read " << line.readingUtf8;
 }
 
-// The typed idiom must match byte for byte, so it is spelled as the learner's input method
-// offers it first: SKK-JISYO.L's first candidate for the reading.
-TEST(YojiTest, EveryIdiomIsSpelledAsTheInputMethodWritesItFirst)
+// The drill takes a typed idiom in either standard spelling, so the list shows the standard
+// one: jōyō kanji where the rewriting list gives them, 々 for a repeated kanji. The input
+// method must offer it (EveryIdiomReadingIsInSkkJisyo), though not necessarily first.
+TEST(YojiTest, EveryIdiomIsInItsStandardSpelling)
 {
     for (const Line &line : idioms())
-        EXPECT_EQ(line.headwordUtf8, skk().first(line.readingUtf8)) << "read " << line.readingUtf8;
+        EXPECT_TRUE(isStandardIdiomSpelling(line.headwordUtf8)) << line.headwordUtf8;
 }
 
 // Asked by meaning, the learner must be able to tell which idiom is meant.
@@ -270,6 +273,15 @@ TEST(YojiTest, NoTwoIdiomsShareAMeaning)
         const auto [at, added] = byMeaning.emplace(line.tail, line.headwordUtf8);
         EXPECT_TRUE(added) << line.headwordUtf8 << " and " << at->second << " share " << line.tail;
     }
+}
+
+// Asked by meaning, the idiom must not stand in its own meaning: not even two of its kanji
+// in their order.
+TEST(YojiTest, NoMeaningHoldsTwoOfItsIdiomsKanjiInOrder)
+{
+    for (const Line &line : idioms())
+        EXPECT_LT(dictgen::idiomCharactersInMeaning(line.headword, dictgen::toCodePoints(line.tail)), 2u)
+            << line.headwordUtf8 << ": " << line.tail;
 }
 
 } // namespace

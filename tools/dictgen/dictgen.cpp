@@ -2,9 +2,11 @@
 
 #include "handwriting/stroke_code.h"
 #include "platform/cp932.h"
+#include "tools/dictgen/word_sources.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -94,6 +96,15 @@ std::optional<char32_t> decodeUtf8(std::string_view &utf8)
     if (taken != length || character < least || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
         return std::nullopt;
     return character;
+}
+
+// 々 written out as the character it repeats.
+std::u32string withRepeatsWrittenOut(std::u32string_view text)
+{
+    std::u32string out;
+    for (const char32_t c : text)
+        out += c == U'々' && !out.empty() ? out.back() : c;
+    return out;
 }
 
 } // namespace
@@ -211,6 +222,50 @@ std::vector<SourceRow> parseSourceTable(std::string_view utf8, bool withMeaning)
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+std::map<std::string, std::string> parseRefusedTable(std::string_view utf8)
+{
+    std::map<std::string, std::string> reasons;
+    for (SourceRow &row : parseSourceTable(utf8, false)) {
+        if (!reasons.emplace(std::move(row.headword), std::move(row.reading)).second)
+            fail("line " + std::to_string(row.line) + ": a headword listed twice");
+    }
+    return reasons;
+}
+
+std::vector<Refusal> refusals(const std::vector<SourceRow> &rows, const EdictCommonWords &edict,
+                              const std::map<std::string, std::string> &reviewed)
+{
+    std::vector<Refusal> refused;
+    for (const SourceRow &row : rows) {
+        if (const auto found = reviewed.find(row.headword); found != reviewed.end()) {
+            refused.push_back({row.headword, "refused after review: " + found->second});
+            continue;
+        }
+        const std::vector<std::string> &common = edict.commonReadings(row.headword);
+        if (common.size() >= 2) {
+            std::string readings;
+            for (const std::string &reading : common)
+                readings += (readings.empty() ? "" : ", ") + reading;
+            refused.push_back({row.headword, "EDICT marks it common under two readings: " + readings});
+        }
+    }
+    return refused;
+}
+
+std::size_t idiomCharactersInMeaning(std::u32string_view idiom, std::u32string_view meaning)
+{
+    const std::u32string a = withRepeatsWrittenOut(idiom);
+    const std::u32string b = withRepeatsWrittenOut(meaning);
+    // One row of the longest-common-subsequence table at a time.
+    std::vector<std::size_t> previous(b.size() + 1, 0), current(b.size() + 1, 0);
+    for (const char32_t c : a) {
+        for (std::size_t j = 0; j < b.size(); ++j)
+            current[j + 1] = c == b[j] ? previous[j] + 1 : std::max(previous[j + 1], current[j]);
+        std::swap(previous, current);
+    }
+    return previous.back();
 }
 
 std::string buildCompoundFile(const std::vector<SourceRow> &rows, const StrokeTable &table,

@@ -4,6 +4,8 @@
 // CR LF files the drill reads, computing each compound's stroke code from the
 // kanjidraw stroke data.
 
+#include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +13,8 @@
 #include <vector>
 
 namespace fudemaru::dictgen {
+
+class EdictCommonWords;
 
 // One stroke of the stroke data: press and release points in a 0..255 box, y down.
 struct Stroke {
@@ -71,6 +75,27 @@ struct SourceRow {
 // starting with '#' are skipped. Throws std::runtime_error naming the line when a row has
 // the wrong number of fields, "=" in the headword, "*" in the reading, or an empty field.
 std::vector<SourceRow> parseSourceTable(std::string_view utf8, bool withMeaning);
+
+// Headwords refused after review, each with its reason: rows "HEADWORD TAB REASON" (UTF-8),
+// blank lines and lines starting with '#' skipped. Throws std::runtime_error naming the
+// line when a row is not of that form or names a headword twice.
+std::map<std::string, std::string> parseRefusedTable(std::string_view utf8);
+
+// A row the generator will not ship, and why.
+struct Refusal {
+    std::string headword;
+    std::string reason;
+};
+
+// The rows to refuse: those the reviewed table names, and those EDICT marks common under
+// two readings or more, since a typed reading must match the one the list gives.
+std::vector<Refusal> refusals(const std::vector<SourceRow> &rows, const EdictCommonWords &edict,
+                              const std::map<std::string, std::string> &reviewed);
+
+// How many of the idiom's characters its meaning holds in the idiom's order: the longest
+// common subsequence, 々 read as the character before it. Asked from its meaning, an idiom
+// whose meaning holds two of them in order is half given away.
+std::size_t idiomCharactersInMeaning(std::u32string_view idiom, std::u32string_view meaning);
 
 // The compound list as the drill reads it: HEADWORD=READING*CODE lines in CP932, each
 // ending CR LF, in table order. Rows with a character missing from the stroke data are

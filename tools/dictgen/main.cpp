@@ -1,10 +1,14 @@
 // fudemaru-dictgen: writes the default word lists jyukugo.txt and yoji.txt.
 //
-//   fudemaru-dictgen --strokes data.json --compounds compounds.tsv
-//                    --idioms idioms.tsv --out-dir DIR
+//   fudemaru-dictgen --strokes data.json --compounds compounds.tsv --idioms idioms.tsv
+//                    --edict edict --refused refused.tsv --out-dir DIR
+//
+// Writes nothing and fails, naming each row and its reason, when a row is one to refuse:
+// named in refused.tsv, or marked common under two readings in EDICT.
 
 #include "platform/cp932.h"
 #include "tools/dictgen/dictgen.h"
+#include "tools/dictgen/word_sources.h"
 
 #include <QFile>
 
@@ -51,10 +55,11 @@ int main(int argc, char **argv)
     std::map<std::string, std::string> options;
     for (int i = 1; i + 1 < argc; i += 2)
         options[argv[i]] = argv[i + 1];
-    for (const char *required : {"--strokes", "--compounds", "--idioms", "--out-dir"}) {
+    for (const char *required : {"--strokes", "--compounds", "--idioms", "--edict", "--refused", "--out-dir"}) {
         if (!options.contains(required) || argc % 2 == 0) {
             std::fprintf(stderr,
-                         "usage: %s --strokes data.json --compounds compounds.tsv --idioms idioms.tsv --out-dir DIR\n",
+                         "usage: %s --strokes data.json --compounds compounds.tsv --idioms idioms.tsv "
+                         "--edict edict --refused refused.tsv --out-dir DIR\n",
                          argv[0]);
             return 2;
         }
@@ -63,16 +68,38 @@ int main(int argc, char **argv)
     try {
         using namespace fudemaru::dictgen;
         const StrokeTable strokes = parseStrokeData(readAll(options["--strokes"]).toStdString());
+        const auto compounds = readTable(options["--compounds"], false);
+        const auto idioms = readTable(options["--idioms"], true);
+
+        const EdictCommonWords edict(readAll(options["--edict"]).toStdString());
+        const QByteArray refusedText = readAll(options["--refused"]);
+        std::map<std::string, std::string> reviewed;
+        try {
+            reviewed = parseRefusedTable(std::string_view(refusedText.constData(), refusedText.size()));
+        } catch (const std::runtime_error &error) {
+            throw std::runtime_error(options["--refused"] + ": " + error.what());
+        }
+        bool refusedAny = false;
+        const auto report = [&](const std::string &path, const std::vector<SourceRow> &rows) {
+            for (const Refusal &refusal : refusals(rows, edict, reviewed)) {
+                std::fprintf(stderr, "fudemaru-dictgen: %s: %s refused: %s\n", path.c_str(), refusal.headword.c_str(),
+                             refusal.reason.c_str());
+                refusedAny = true;
+            }
+        };
+        report(options["--compounds"], compounds);
+        report(options["--idioms"], idioms);
+        if (refusedAny)
+            return 1;
+
         const std::filesystem::path outDir = options["--out-dir"];
         std::filesystem::create_directories(outDir);
-
         std::vector<std::string> skipped;
-        const auto compounds = readTable(options["--compounds"], false);
         writeAll(outDir / "jyukugo.txt", buildCompoundFile(compounds, strokes, &skipped));
         for (const std::string &headword : skipped)
             std::fprintf(stderr, "fudemaru-dictgen: no stroke data for %s, left out\n", headword.c_str());
 
-        writeAll(outDir / "yoji.txt", buildIdiomFile(readTable(options["--idioms"], true)));
+        writeAll(outDir / "yoji.txt", buildIdiomFile(idioms));
     } catch (const fudemaru::cp932::EncodeError &error) {
         std::fprintf(stderr, "fudemaru-dictgen: character U+%04X has no Shift-JIS form\n",
                      static_cast<unsigned>(error.character()));

@@ -1,11 +1,15 @@
 // fudemaru-dictgen-stats: what the shipped word lists give a learner.
 //
 //   fudemaru-dictgen-stats --strokes data.json --jyukugo jyukugo.txt --yoji yoji.txt
-//                          --joyo joyo.txt --skk SKK-JISYO.L [--trials N] [--list]
+//                          --joyo joyo.txt --skk SKK-JISYO.L --edict edict --refused refused.tsv
+//                          [--trials N] [--list]
 //
 // Prints the size of both lists, how many jōyō kanji the compounds hold (all, those taught
-// in primary school, the rest), how many idioms are spelled as the input method's
-// dictionary writes them first, and how many meanings show whole in the question box.
+// in primary school, the rest), how many compounds EDICT marks common under their reading,
+// how many headwords it marks common under two readings or refused.tsv names, how many
+// idioms are in their standard spelling among the input method's candidates, how many
+// meanings hold two or more of their idiom's kanji in order, and how many meanings show
+// whole in the question box.
 // Then how many strokes lie close to a threshold of the pair function, and how often a
 // careful but imperfect drawing reproduces each compound's code on the first try. With
 // --list, also one line per compound: headword, strokes, strokes near a threshold and
@@ -14,6 +18,7 @@
 #include "app/fonts.h"
 #include "handwriting/stroke_code.h"
 #include "platform/cp932.h"
+#include "quiz/idiom_spelling.h"
 #include "tools/dictgen/dictgen.h"
 #include "tools/dictgen/question_box.h"
 #include "tools/dictgen/word_sources.h"
@@ -114,20 +119,63 @@ void printCoverage(const std::vector<Entry> &compounds, const std::map<char32_t,
     std::printf("  in no compound: %s\n", QString::fromUcs4(missing.data(), missing.size()).toStdString().c_str());
 }
 
-// How many idioms are spelled as the input method's dictionary gives them first, and how
-// many meanings show whole in the question box.
+// How many compounds EDICT marks common under the reading they are listed with, and which
+// headwords of either list it marks common under two readings or were refused after review.
+void printCommonWords(const std::vector<Entry> &compounds, const std::vector<Entry> &idioms,
+                      const EdictCommonWords &edict, const std::map<std::string, std::string> &reviewed)
+{
+    long common = 0;
+    for (const Entry &compound : compounds)
+        common += edict.isCommon(compound.headword, compound.reading);
+    std::printf("compounds EDICT marks common under their reading: %ld of %zu (%.1f%%)\n", common, compounds.size(),
+                percent(common, static_cast<long>(compounds.size())));
+    std::string twoReadings, refused;
+    long twice = 0, refusedCount = 0;
+    for (const std::vector<Entry> *list : {&compounds, &idioms}) {
+        for (const Entry &entry : *list) {
+            if (edict.commonReadings(entry.headword).size() >= 2) {
+                ++twice;
+                twoReadings += " " + entry.headword;
+            }
+            if (reviewed.contains(entry.headword)) {
+                ++refusedCount;
+                refused += " " + entry.headword;
+            }
+        }
+    }
+    std::printf("headwords EDICT marks common under two readings: %ld%s\n", twice, twoReadings.c_str());
+    std::printf("headwords refused after review (refused.tsv): %ld%s\n", refusedCount, refused.c_str());
+}
+
+// How many idioms are in their standard spelling among the input method's candidates, how
+// many meanings give their idiom away, and how many show whole in the question box.
 void printIdioms(const std::vector<Entry> &idioms, const SkkDictionary &skk)
 {
-    long agreeing = 0;
+    long standard = 0;
     for (const Entry &idiom : idioms) {
-        if (skk.first(idiom.reading) == idiom.headword)
-            ++agreeing;
-        else
-            std::printf("  spelled otherwise first: %s (%s) -> %s\n", idiom.headword.c_str(), idiom.reading.c_str(),
-                        skk.first(idiom.reading).c_str());
+        const bool offered = skk.lists(idiom.reading, idiom.headword);
+        const bool isStandard = fudemaru::isStandardIdiomSpelling(idiom.headword);
+        standard += offered && isStandard;
+        if (!offered)
+            std::printf("  not among SKK-JISYO.L's candidates: %s (%s)\n", idiom.headword.c_str(), idiom.reading.c_str());
+        if (!isStandard)
+            std::printf("  not the standard spelling: %s\n", idiom.headword.c_str());
     }
-    std::printf("idiom spellings agreeing with SKK-JISYO.L's first candidate: %ld of %zu (%.1f%%)\n", agreeing,
-                idioms.size(), percent(agreeing, static_cast<long>(idioms.size())));
+    std::printf("idioms in their standard spelling, offered by SKK-JISYO.L: %ld of %zu (%.1f%%)\n", standard,
+                idioms.size(), percent(standard, static_cast<long>(idioms.size())));
+
+    long givingAway = 0, allFour = 0, three = 0;
+    for (const Entry &idiom : idioms) {
+        const std::size_t shared = idiomCharactersInMeaning(toCodePoints(idiom.headword), toCodePoints(idiom.tail));
+        if (shared < 2)
+            continue;
+        ++givingAway;
+        allFour += shared >= 4;
+        three += shared == 3;
+        std::printf("  %zu of its kanji in order: %s (%s)\n", shared, idiom.headword.c_str(), idiom.tail.c_str());
+    }
+    std::printf("meanings holding 2 or more of their idiom's kanji in order: %ld (all four: %ld, three: %ld)\n",
+                givingAway, allFour, three);
 
     const fudemaru::IdiomQuestionBox box;
     const Entry *longest = nullptr;
@@ -241,11 +289,11 @@ int main(int argc, char **argv)
         else if (i + 1 < argc)
             options[arg] = argv[++i];
     }
-    for (const char *required : {"--strokes", "--jyukugo", "--yoji", "--joyo", "--skk"}) {
+    for (const char *required : {"--strokes", "--jyukugo", "--yoji", "--joyo", "--skk", "--edict", "--refused"}) {
         if (!options.contains(required)) {
             std::fprintf(stderr,
                          "usage: %s --strokes data.json --jyukugo jyukugo.txt --yoji yoji.txt --joyo joyo.txt "
-                         "--skk SKK-JISYO.L [--trials N] [--list]\n",
+                         "--skk SKK-JISYO.L --edict edict --refused refused.tsv [--trials N] [--list]\n",
                          argv[0]);
             return 2;
         }
@@ -262,9 +310,13 @@ int main(int argc, char **argv)
         const std::vector<Entry> idioms = readList(options["--yoji"]);
         const QByteArray joyo = readAll(options["--joyo"]);
         const QByteArray skk = readAll(options["--skk"]);
+        const QByteArray edict = readAll(options["--edict"]);
+        const QByteArray refused = readAll(options["--refused"]);
 
         std::printf("compounds: %zu\nidioms: %zu\n", compounds.size(), idioms.size());
         printCoverage(compounds, parseJoyoList(std::string_view(joyo.constData(), joyo.size())));
+        printCommonWords(compounds, idioms, EdictCommonWords(std::string_view(edict.constData(), edict.size())),
+                         parseRefusedTable(std::string_view(refused.constData(), refused.size())));
         printIdioms(idioms, SkkDictionary(std::string_view(skk.constData(), skk.size())));
 
         long strokes = 0, nearPixels = 0, nearCut = 0, nearAny = 0, mismatched = 0;

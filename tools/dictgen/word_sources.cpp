@@ -39,19 +39,17 @@ std::map<char32_t, int> parseJoyoList(std::string_view utf8)
     return grades;
 }
 
-SkkDictionary::SkkDictionary(std::string_view eucJp)
+namespace {
+
+// Hands each line of EUC-JP text to `take` as UTF-8. A line that does not convert holds
+// nothing a Shift-JIS list could ship and is skipped.
+template <typename Take>
+void forEachEucJpLine(std::string_view eucJp, Take take)
 {
     const std::unique_ptr<void, int (*)(iconv_t)> cd(iconv_open("UTF-8", "EUC-JP"), iconv_close);
     if (cd.get() == reinterpret_cast<iconv_t>(-1))
         throw std::runtime_error("iconv cannot read EUC-JP");
-    bool okuriNasi = false;
     for (const std::string_view raw : splitLines(eucJp)) {
-        if (raw.starts_with(";; okuri-nasi entries")) {
-            okuriNasi = true;
-            continue;
-        }
-        if (!okuriNasi || raw.empty() || raw.front() == ';')
-            continue;
         std::string in(raw);
         std::string line(raw.size() * 2 + 4, '\0');
         char *inPtr = in.data();
@@ -62,23 +60,38 @@ SkkDictionary::SkkDictionary(std::string_view eucJp)
         if (iconv(cd.get(), &inPtr, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1))
             continue;
         line.resize(line.size() - outLeft);
+        take(std::string_view(line));
+    }
+}
 
+} // namespace
+
+SkkDictionary::SkkDictionary(std::string_view eucJp)
+{
+    bool okuriNasi = false;
+    forEachEucJpLine(eucJp, [&](std::string_view line) {
+        if (line.starts_with(";; okuri-nasi entries")) {
+            okuriNasi = true;
+            return;
+        }
+        if (!okuriNasi || line.empty() || line.front() == ';')
+            return;
         const std::size_t space = line.find(" /");
-        if (space == std::string::npos)
-            continue;
-        std::vector<std::string> &candidates = entries_[line.substr(0, space)];
+        if (space == std::string_view::npos)
+            return;
+        std::vector<std::string> &candidates = entries_[std::string(line.substr(0, space))];
         std::size_t pos = space + 2;
         while (pos < line.size()) {
             std::size_t slash = line.find('/', pos);
-            if (slash == std::string::npos)
+            if (slash == std::string_view::npos)
                 slash = line.size();
-            std::string candidate = line.substr(pos, slash - pos);
+            std::string candidate(line.substr(pos, slash - pos));
             candidate.erase(std::min(candidate.find(';'), candidate.size()));
             if (!candidate.empty())
                 candidates.push_back(std::move(candidate));
             pos = slash + 1;
         }
-    }
+    });
     if (entries_.empty())
         throw std::runtime_error("no okuri-nasi entries");
 }
@@ -100,6 +113,43 @@ std::string SkkDictionary::first(const std::string &reading) const
 {
     const std::vector<std::string> &list = candidates(reading);
     return list.empty() ? std::string() : list.front();
+}
+
+EdictCommonWords::EdictCommonWords(std::string_view eucJp)
+{
+    forEachEucJpLine(eucJp, [this](std::string_view line) {
+        if (line.find("/(P)/") == std::string_view::npos)
+            return;
+        const std::size_t space = line.find(' ');
+        if (space == std::string_view::npos)
+            return;
+        const std::string headword(line.substr(0, space));
+        std::string reading = headword;
+        if (line.substr(space + 1).starts_with('[')) {
+            const std::size_t close = line.find("] ", space);
+            if (close == std::string_view::npos)
+                return;
+            reading = line.substr(space + 2, close - space - 2);
+        }
+        std::vector<std::string> &readings = readings_[headword];
+        if (std::find(readings.begin(), readings.end(), reading) == readings.end())
+            readings.push_back(std::move(reading));
+    });
+    if (readings_.empty())
+        throw std::runtime_error("no word marked common (P)");
+}
+
+const std::vector<std::string> &EdictCommonWords::commonReadings(const std::string &headword) const
+{
+    static const std::vector<std::string> none;
+    const auto found = readings_.find(headword);
+    return found == readings_.end() ? none : found->second;
+}
+
+bool EdictCommonWords::isCommon(const std::string &headword, const std::string &reading) const
+{
+    const std::vector<std::string> &readings = commonReadings(headword);
+    return std::find(readings.begin(), readings.end(), reading) != readings.end();
 }
 
 } // namespace fudemaru::dictgen

@@ -1,7 +1,8 @@
 #pragma once
 
 // The reference lists the shipped word lists are checked against: the jōyō kanji with
-// their school grades, and SKK-JISYO.L, the dictionary an input method converts with.
+// their school grades, SKK-JISYO.L, the dictionary an input method converts with, and
+// EDICT's marks of common words.
 
 #include <map>
 #include <string>
@@ -39,6 +40,24 @@ public:
 
 private:
     std::map<std::string, std::vector<std::string>> entries_;
+};
+
+// The words EDICT (Debian package edict, EUC-JP) marks as common: lines
+// "HEADWORD [READING] /gloss/.../(P)/", one reading a line; a word written in kana alone has
+// no [READING] and is its own reading. Lines that do not convert are skipped.
+class EdictCommonWords {
+public:
+    // Throws std::runtime_error when the text marks no word as common.
+    explicit EdictCommonWords(std::string_view eucJp);
+
+    // The readings under which EDICT marks the headword common, in file order (empty when
+    // none).
+    const std::vector<std::string> &commonReadings(const std::string &headword) const;
+    // Whether EDICT marks the headword common under this reading.
+    bool isCommon(const std::string &headword, const std::string &reading) const;
+
+private:
+    std::map<std::string, std::vector<std::string>> readings_;
 };
 
 } // namespace fudemaru::dictgen
