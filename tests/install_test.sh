@@ -40,6 +40,7 @@ for file in \
     "lib/fudemaru/sounds/miss.wav" \
     "lib/fudemaru/dictionary/jyukugo.txt" \
     "lib/fudemaru/dictionary/yoji.txt" \
+    "lib/fudemaru/dictionary/kanji-strokes.dat" \
     "share/applications/org.fudemaru.Fudemaru.desktop" \
     "share/icons/hicolor/scalable/apps/org.fudemaru.Fudemaru.svg" \
     "share/metainfo/org.fudemaru.Fudemaru.metainfo.xml" \
@@ -89,7 +90,8 @@ learner="$work/my data/fudemaru"
     || status=$?
 [ "$status" -eq 124 ] || { cat "$work/run.log"; fail "the launcher did not keep the program running (status $status)"; }
 [ "$(readlink "$learner/fudemaru")" = "$(readlink -f "$program/fudemaru")" ] || fail "no link to the program in the learner's folder"
-for file in Fudemaru.html help/stroke-code.png dictionary/jyukugo.txt dictionary/yoji.txt hit.wav sounds/miss.wav; do
+for file in Fudemaru.html help/stroke-code.png dictionary/jyukugo.txt dictionary/yoji.txt dictionary/kanji-strokes.dat \
+    hit.wav sounds/miss.wav; do
     cmp -s "$program/$file" "$learner/$file" || fail "the learner's folder did not get $file"
 done
 

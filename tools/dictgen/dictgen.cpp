@@ -1,5 +1,6 @@
 #include "tools/dictgen/dictgen.h"
 
+#include "handwriting/reference_strokes.h"
 #include "handwriting/stroke_code.h"
 #include "platform/cp932.h"
 #include "tools/dictgen/word_sources.h"
@@ -140,7 +141,7 @@ double cellSide(int kanjiCount)
 {
     if (kanjiCount < 1)
         throw std::invalid_argument("a headword has at least one kanji");
-    return std::min<double>(kPadHeight, static_cast<double>(kPadWidth) / kanjiCount);
+    return compoundCellSide(static_cast<std::size_t>(kanjiCount));
 }
 
 Movement scaledMovement(const Stroke &stroke, double side)
@@ -178,6 +179,36 @@ std::optional<std::string> strokeCode(std::u32string_view headword, const Stroke
         }
     }
     return code;
+}
+
+std::string buildReferenceStrokeFile(const StrokeTable &table)
+{
+    std::vector<char32_t> kanji;
+    for (const auto &[character, strokes] : table)
+        kanji.push_back(character);
+    std::sort(kanji.begin(), kanji.end());
+    std::vector<ReferenceStrokes::Entry> entries;
+    for (const char32_t character : kanji) {
+        std::string bytes;
+        try {
+            bytes = cp932::fromUtf8(toUtf8(character));
+        } catch (const cp932::EncodeError &) {
+            continue;
+        }
+        const std::vector<Stroke> &strokes = table.at(character);
+        if (bytes.size() != 2 || strokes.empty())
+            continue;
+        std::vector<ReferenceStroke> reference;
+        for (const Stroke &s : strokes) {
+            for (const int v : {s.x1, s.y1, s.x2, s.y2})
+                if (v < 0 || v > referenceBox)
+                    fail("a stroke of " + toUtf8(character) + " leaves the 0..255 box");
+            const auto b = [](int v) { return static_cast<std::uint8_t>(v); };
+            reference.push_back({b(s.x1), b(s.y1), b(s.x2), b(s.y2)});
+        }
+        entries.emplace_back(std::move(bytes), std::move(reference));
+    }
+    return ReferenceStrokes::encode(entries);
 }
 
 std::vector<SourceRow> parseSourceTable(std::string_view utf8, bool withMeaning)

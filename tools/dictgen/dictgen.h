@@ -4,6 +4,8 @@
 // CR LF files the drill reads, computing each compound's stroke code from the
 // kanjidraw stroke data.
 
+#include "handwriting/reference_strokes.h"
+
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -32,8 +34,8 @@ using StrokeTable = std::unordered_map<char32_t, std::vector<Stroke>>;
 // Throws std::runtime_error when the document does not have that shape.
 StrokeTable parseStrokeData(std::string_view json);
 
-inline constexpr int kPadWidth = 297;
-inline constexpr int kPadHeight = 97;
+inline constexpr int kPadWidth = padWidth;
+inline constexpr int kPadHeight = padHeight;
 inline constexpr int kDataBox = 255;
 inline constexpr double kSnapDegrees = 8.0;
 
@@ -62,6 +64,11 @@ Movement padMovement(const Stroke &stroke, double side);
 // The stroke code of a headword: one pair per stroke, kanji after kanji. Empty when a
 // character has no stroke data.
 std::optional<std::string> strokeCode(std::u32string_view headword, const StrokeTable &table);
+
+// The reference-strokes file the program judges drawings with: every kanji of the data
+// that Shift-JIS holds in two bytes, with its strokes' press and release points, in code
+// point order. Throws std::runtime_error for a point outside the 0..255 box.
+std::string buildReferenceStrokeFile(const StrokeTable &table);
 
 // One row of a curated table: headword, reading and, for idioms, the meaning (UTF-8).
 struct SourceRow {

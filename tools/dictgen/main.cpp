@@ -1,4 +1,5 @@
-// fudemaru-dictgen: writes the default word lists jyukugo.txt and yoji.txt.
+// fudemaru-dictgen: writes the default word lists jyukugo.txt and yoji.txt, and the
+// reference strokes kanji-strokes.dat the program judges drawings with.
 //
 //   fudemaru-dictgen --strokes data.json --compounds compounds.tsv --idioms idioms.tsv
 //                    --edict edict --refused refused.tsv --out-dir DIR
@@ -100,6 +101,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "fudemaru-dictgen: no stroke data for %s, left out\n", headword.c_str());
 
         writeAll(outDir / "yoji.txt", buildIdiomFile(idioms));
+        writeAll(outDir / "kanji-strokes.dat", buildReferenceStrokeFile(strokes));
     } catch (const fudemaru::cp932::EncodeError &error) {
         std::fprintf(stderr, "fudemaru-dictgen: character U+%04X has no Shift-JIS form\n",
                      static_cast<unsigned>(error.character()));

@@ -1,0 +1,140 @@
+#include "handwriting/reference_strokes.h"
+
+#include "platform/text_file.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_set>
+
+namespace fudemaru {
+
+namespace {
+
+constexpr std::string_view magic = "FDMRSTK1";
+constexpr std::size_t headerSize = 16;
+
+std::uint32_t fnv1a(std::string_view bytes)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+void putWord(std::string &out, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+std::uint32_t word(std::string_view bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+std::uint16_t key(unsigned char lead, unsigned char trail)
+{
+    return static_cast<std::uint16_t>((lead << 8) | trail);
+}
+
+// Whether a byte starts a two-byte Shift-JIS character.
+bool leadByte(unsigned char byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+} // namespace
+
+double compoundCellSide(std::size_t kanjiCount)
+{
+    return std::min<double>(padHeight, static_cast<double>(padWidth) / static_cast<double>(kanjiCount));
+}
+
+std::string ReferenceStrokes::encode(const std::vector<Entry> &kanji)
+{
+    std::string records;
+    std::unordered_set<std::string> seen;
+    for (const auto &[character, strokes] : kanji) {
+        if (character.size() != 2 || !leadByte(static_cast<unsigned char>(character[0])))
+            throw std::invalid_argument("a kanji of the reference strokes is not two Shift-JIS bytes");
+        if (!seen.insert(character).second)
+            throw std::invalid_argument("a kanji is given twice in the reference strokes");
+        if (strokes.empty() || strokes.size() > 255)
+            throw std::invalid_argument("a kanji of the reference strokes has no strokes or more than 255");
+        records += character;
+        records += static_cast<char>(strokes.size());
+        for (const ReferenceStroke &s : strokes)
+            for (const std::uint8_t v : {s.x1, s.y1, s.x2, s.y2})
+                records += static_cast<char>(v);
+    }
+    std::string out(magic);
+    putWord(out, static_cast<std::uint32_t>(kanji.size()));
+    putWord(out, fnv1a(records));
+    return out + records;
+}
+
+std::optional<ReferenceStrokes> ReferenceStrokes::decode(std::string_view bytes)
+{
+    if (bytes.size() < headerSize || bytes.substr(0, magic.size()) != magic)
+        return std::nullopt;
+    const std::uint32_t count = word(bytes, 8);
+    const std::string_view records = bytes.substr(headerSize);
+    if (fnv1a(records) != word(bytes, 12))
+        return std::nullopt;
+    ReferenceStrokes table;
+    std::size_t at = 0;
+    for (std::uint32_t k = 0; k < count; ++k) {
+        if (records.size() - at < 3)
+            return std::nullopt;
+        const auto lead = static_cast<unsigned char>(records[at]), trail = static_cast<unsigned char>(records[at + 1]);
+        const auto strokes = static_cast<unsigned char>(records[at + 2]);
+        at += 3;
+        if (!leadByte(lead) || strokes == 0 || records.size() - at < 4u * strokes)
+            return std::nullopt;
+        const Place place{static_cast<std::uint32_t>(table.strokes_.size()), strokes};
+        if (!table.index_.emplace(key(lead, trail), place).second)
+            return std::nullopt;
+        for (unsigned s = 0; s < strokes; ++s, at += 4) {
+            const auto b = [&](std::size_t i) { return static_cast<std::uint8_t>(records[at + i]); };
+            table.strokes_.push_back({b(0), b(1), b(2), b(3)});
+        }
+    }
+    if (at != records.size())
+        return std::nullopt;
+    return table;
+}
+
+std::optional<CompoundStrokes> ReferenceStrokes::compound(std::string_view headword) const
+{
+    CompoundStrokes compound;
+    for (std::size_t i = 0; i < headword.size(); i += 2) {
+        const auto lead = static_cast<unsigned char>(headword[i]);
+        if (!leadByte(lead) || i + 1 >= headword.size())
+            return std::nullopt;
+        const auto found = index_.find(key(lead, static_cast<unsigned char>(headword[i + 1])));
+        if (found == index_.end())
+            return std::nullopt;
+        compound.emplace_back(strokes_.data() + found->second.first, found->second.count);
+    }
+    if (compound.empty())
+        return std::nullopt;
+    return compound;
+}
+
+const ReferenceStrokes *ReferenceStrokeFile::get(std::string_view cp932Path) const
+{
+    if (!loaded_->tried) {
+        loaded_->tried = true;
+        std::string bytes;
+        if (readWholeFile(cp932Path, bytes))
+            loaded_->strokes = ReferenceStrokes::decode(bytes);
+    }
+    return loaded_->strokes ? &*loaded_->strokes : nullptr;
+}
+
+} // namespace fudemaru

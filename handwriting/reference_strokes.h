@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace fudemaru {
+
+// One stroke of a kanji as its model hand writes it: press and release points in a box of
+// 0..255 on each axis, y down.
+struct ReferenceStroke {
+    std::uint8_t x1;
+    std::uint8_t y1;
+    std::uint8_t x2;
+    std::uint8_t y2;
+    bool operator==(const ReferenceStroke &) const = default;
+};
+
+inline constexpr int referenceBox = 255;
+
+// The main pad's size in pixels.
+inline constexpr int padWidth = 297;
+inline constexpr int padHeight = 97;
+
+// The side of the square cell each kanji of a compound of n kanji (n >= 1) gets when the
+// compound is laid out left to right on the main pad, as the stored codes assume:
+// min(97, 297 / n), the real quotient.
+double compoundCellSide(std::size_t kanjiCount);
+
+// The strokes of a compound, kanji by kanji in writing order.
+using CompoundStrokes = std::vector<std::span<const ReferenceStroke>>;
+
+// The reference-strokes file: each kanji (its two Shift-JIS bytes) with its strokes. The
+// file is "FDMRSTK1", the number of kanji and an FNV-1a hash of the records (both 32-bit,
+// little-endian), then one record per kanji: its two bytes, its stroke count (1..255) and
+// four bytes per stroke. Anything else, and any change to a record, makes it damaged.
+class ReferenceStrokes {
+public:
+    using Entry = std::pair<std::string, std::vector<ReferenceStroke>>;
+
+    // The file's bytes for the kanji given; throws std::invalid_argument for a kanji that
+    // is not two bytes, one given twice, or a stroke count outside 1..255.
+    static std::string encode(const std::vector<Entry> &kanji);
+    // Nothing when the bytes are not a whole, undamaged file.
+    static std::optional<ReferenceStrokes> decode(std::string_view bytes);
+
+    // The strokes of each kanji of a Shift-JIS headword; nothing when one of its
+    // characters has none (a kana, a mark, a kanji the file lacks, a stray byte).
+    std::optional<CompoundStrokes> compound(std::string_view headword) const;
+
+    std::size_t kanjiCount() const { return index_.size(); }
+
+private:
+    struct Place {
+        std::uint32_t first;
+        std::uint32_t count;
+    };
+    std::vector<ReferenceStroke> strokes_;
+    // Two bytes of a kanji, as one number, to its strokes within strokes_.
+    std::unordered_map<std::uint16_t, Place> index_;
+};
+
+// The reference-strokes file of a program folder, read when it is first asked for and
+// kept: a missing or damaged file is taken for no file, also on later asks. Copies share
+// what was read.
+class ReferenceStrokeFile {
+public:
+    // The strokes in the file at path, or null; the path of the first ask is kept.
+    const ReferenceStrokes *get(std::string_view cp932Path) const;
+
+private:
+    struct Loaded {
+        bool tried = false;
+        std::optional<ReferenceStrokes> strokes;
+    };
+    std::shared_ptr<Loaded> loaded_ = std::make_shared<Loaded>();
+};
+
+} // namespace fudemaru
