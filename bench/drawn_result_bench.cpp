@@ -1,11 +1,14 @@
 // The Result command for a drawn answer that is wrong, the costliest case: the accepted-
 // answers file is read, then the whole word list for compounds with the same reading,
 // then the next question is drawn from the list. On the shipped list and on a list of
-// 200,000 lines, under the exact and the tolerant judge; the aim is one frame (16 ms) on
-// the shipped list and 100 ms on the large one. Files are read from the page cache.
+// 200,000 lines, under the exact and the tolerant judge, the latter with the reference
+// strokes read already or (first) read in that Result, as the first Result of a run
+// does; the aim is one frame (16 ms) on the shipped list and 100 ms on the large one.
+// Files are read from the page cache.
 //   drawn_result_bench [benchmark flags]
 #include "bench/synthetic_dictionary.h"
 #include "data/dictionary.h"
+#include "handwriting/reference_strokes.h"
 #include "quiz/answer_check.h"
 #include "quiz/drill_flow.h"
 #include "quiz/entry.h"
@@ -14,6 +17,9 @@
 #include <benchmark/benchmark.h>
 
 #include <climits>
+#include <cmath>
+#include <iterator>
+#include <optional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,14 +52,15 @@ public:
     void disableReplayBoxes() override {}
 };
 
-// A program folder with the large list and an accepted-answers file of 1,000 lines for
-// the large list's first reading.
+// A program folder with the large list, the shipped reference strokes and an accepted-
+// answers file of 1,000 lines for the large list's first reading.
 const std::string &largeFolder()
 {
     static const std::string folder = [] {
         const std::filesystem::path dir =
             std::filesystem::temp_directory_path() / ("fudemaru-drawn-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
+        std::filesystem::create_directories(dir / "dictionary");
+        std::filesystem::copy_file(FUDEMARU_REFERENCE_STROKES, dir / "dictionary/kanji-strokes.dat");
         const std::string list = bench::makeDictionary();
         std::ofstream(dir / "jyukugo.txt", std::ios::binary).write(list.data(), static_cast<std::streamsize>(list.size()));
         const std::string reading(splitEntry(splitLines(list.substr(0, 200))[0]).reading);
@@ -84,13 +91,29 @@ void prepare(DrillState &state, bool large, bool tolerant)
     state.entryCount = countEntries(state.dictPath); // the next question is picked from all of it
     const Question question = questionFromEntry(entryLine(state.dictPath, 0), 0, 1);
     state.questionText = question.questionText;
+    state.answerText = question.answerText;
     state.answerCode = question.answerCode;
 }
 
+// The asked compound drawn as its reference strokes go, at full size, but for its last
+// stroke, drawn the opposite way: every stroke is judged before the drawing is refused.
 void drawWrong(DrillState &state)
 {
-    state.drawnCode = std::string(state.answerCode.size(), '9');
-    state.drawnMovements.assign(state.answerCode.size() / 2, StrokeMovement{0, 0});
+    static const std::optional<ReferenceStrokes> reference = [] {
+        std::ifstream in(FUDEMARU_REFERENCE_STROKES, std::ios::binary);
+        return ReferenceStrokes::decode(std::string(std::istreambuf_iterator<char>(in), {}));
+    }();
+    const auto compound = reference.value().compound(state.answerText);
+    state.drawnCode.clear();
+    state.drawnMovements.clear();
+    const double unit = compoundCellSide(compound.value().size()) / referenceBox;
+    for (const auto &kanji : *compound)
+        for (const ReferenceStroke &s : kanji)
+            state.drawnMovements.push_back({std::lround((s.x2 - s.x1) * unit), std::lround((s.y2 - s.y1) * unit)});
+    StrokeMovement &last = state.drawnMovements.back();
+    last = {-last.dx, -last.dy};
+    for (const StrokeMovement &m : state.drawnMovements)
+        state.drawnCode += strokePair(strokeDigits(m));
 }
 
 void JudgeDrawing(benchmark::State &run)
@@ -98,8 +121,15 @@ void JudgeDrawing(benchmark::State &run)
     DrillState state;
     prepare(state, run.range(0) != 0, run.range(1) != 0);
     drawWrong(state);
-    for (auto _ : run)
+    const bool first = run.range(2) != 0;
+    for (auto _ : run) {
+        if (first) {
+            run.PauseTiming();
+            state.referenceStrokes = ReferenceStrokeFile{};
+            run.ResumeTiming();
+        }
         benchmark::DoNotOptimize(drawnAnswerCorrect(state));
+    }
 }
 
 void ResultCommand(benchmark::State &run)
@@ -108,12 +138,16 @@ void ResultCommand(benchmark::State &run)
     NoView view;
     DrillFlow flow(state, view, [] { return std::rand(); });
     prepare(state, run.range(0) != 0, run.range(1) != 0);
-    const std::string question = state.questionText, code = state.answerCode;
+    const std::string question = state.questionText, answer = state.answerText, code = state.answerCode;
+    const bool first = run.range(2) != 0;
     for (auto _ : run) {
         run.PauseTiming();
         state.questionText = question;
+        state.answerText = answer;
         state.answerCode = code;
         drawWrong(state);
+        if (first)
+            state.referenceStrokes = ReferenceStrokeFile{};
         run.ResumeTiming();
         flow.resultCommand();
     }
@@ -121,7 +155,9 @@ void ResultCommand(benchmark::State &run)
 
 void lists(benchmark::internal::Benchmark *b)
 {
-    b->ArgNames({"large", "tolerant"})->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1});
+    b->ArgNames({"large", "tolerant", "first"});
+    for (const int large : {0, 1})
+        b->Args({large, 0, 0})->Args({large, 1, 0})->Args({large, 1, 1});
     b->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(JudgeDrawing)->Apply(lists);

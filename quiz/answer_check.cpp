@@ -1,6 +1,7 @@
 #include "quiz/answer_check.h"
 
 #include "data/accepted_answers.h"
+#include "handwriting/reference_match.h"
 #include "handwriting/stroke_match.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
@@ -29,6 +30,20 @@ bool drawingMatches(const DrillState &state, std::string_view storedCode)
                              state.tolerantJudge == 1 ? StrokeJudge::Tolerant : StrokeJudge::Exact);
 }
 
+const ReferenceStrokes *referenceStrokes(const DrillState &state)
+{
+    return state.referenceStrokes.get(state.appDir + "dictionary/kanji-strokes.dat");
+}
+
+bool drawingMatchesCompound(const DrillState &state, std::string_view headword, std::string_view storedCode)
+{
+    if (state.tolerantJudge != 1)
+        return storedCode == state.drawnCode;
+    const ReferenceStrokes *reference = referenceStrokes(state);
+    const auto compound = reference ? reference->compound(headword) : std::nullopt;
+    return tolerantDrawingMatches(compound ? &*compound : nullptr, storedCode, state.drawnCode, state.drawnMovements);
+}
+
 bool drawingMatchesAHomophone(const DrillState &state)
 {
     if (state.questionText.empty())
@@ -36,7 +51,7 @@ bool drawingMatchesAHomophone(const DrillState &state)
     bool matched = false;
     LineSplitter splitter([&](std::string_view line) {
         const EntryParts parts = splitEntry(line);
-        matched = parts.reading == state.questionText && drawingMatches(state, parts.third);
+        matched = parts.reading == state.questionText && drawingMatchesCompound(state, parts.headword, parts.third);
         return !matched;
     });
     readLines(state.dictPath, splitter);
@@ -47,7 +62,8 @@ bool drawnAnswerCorrect(DrillState &state)
 {
     state.altMatched = 0;
     lookupAcceptedAnswers(state);
-    return drawingMatches(state, state.answerCode) || state.altMatched == 1 || drawingMatchesAHomophone(state);
+    return drawingMatchesCompound(state, state.answerText, state.answerCode) || state.altMatched == 1
+           || drawingMatchesAHomophone(state);
 }
 
 std::string correctMessage()

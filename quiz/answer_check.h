@@ -26,15 +26,27 @@ bool typedAnswerCorrect(const DrillState &state, std::string_view typed);
 // stroke code, by the judge in force: exact, or tolerant when tolerantJudge is 1.
 bool drawingMatches(const DrillState &state, std::string_view storedCode);
 
+// The reference strokes in the program folder (dictionary/kanji-strokes.dat), read when
+// first asked for; null when the file is missing or damaged.
+const ReferenceStrokes *referenceStrokes(const DrillState &state);
+
+// Whether the drawing on the main pad is right for a compound of the word list, given as
+// its headword and stored code. The exact judge compares the codes. The tolerant judge
+// judges the drawing by the reference strokes when every kanji of the headword has them
+// (judgeByReference: a stroke drawn backwards is wrong, whatever the code), and otherwise
+// by the tolerant code rule.
+bool drawingMatchesCompound(const DrillState &state, std::string_view headword, std::string_view storedCode);
+
 // Whether some entry of the drill's word list whose reading is exactly questionText (not
-// empty) has a stroke code the drawing matches: in writing mode the question shows only
+// empty) is a compound the drawing matches (drawingMatchesCompound): in writing mode the question shows only
 // the reading, so any compound read that way is an answer to it. The list is read afresh
 // at dictPath, as the drill reads it; a list that cannot be read accepts nothing and
 // reports nothing.
 bool drawingMatchesAHomophone(const DrillState &state);
 
-// A drawn answer is correct when the drawing matches answerCode, a code the accepted-answers
-// file holds for the question, or the code of another compound with the same reading.
+// A drawn answer is correct when the drawing matches the asked compound (answerText with
+// answerCode), a code the accepted-answers file holds for the question, or another
+// compound with the same reading.
 // Sets altMatched to 0 and runs the accepted-answers lookup, every time; the word list is
 // read only when neither of the first two matched.
 bool drawnAnswerCorrect(DrillState &state);

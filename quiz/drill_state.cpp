@@ -20,6 +20,7 @@ void DrillState::setStartValues()
     lastQuestionFile = 0;
     drawnCode.clear();
     drawnMovements.clear();
+    drawnPaths.clear();
 }
 
 } // namespace fudemaru

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "handwriting/reference_strokes.h"
 #include "handwriting/stroke_code.h"
 #include "quiz/string_list.h"
 
@@ -19,6 +20,7 @@ struct DrillState {
     std::string dictPath;      // word list of the drill
     std::string drawnCode;     // stroke code drawn so far on the main pad
     std::vector<StrokeMovement> drawnMovements; // each stroke of drawnCode: end minus start
+    std::vector<StrokePath> drawnPaths;         // each stroke of drawnCode: its points
     std::string entryLine;     // entry line of the current question
     std::string questionText;  // text presented as the question
     std::string answerText;    // expected typed answer, or the headword a drawing stands for
@@ -56,6 +58,8 @@ struct DrillState {
     std::int32_t lastQuestionNum = 0;
     std::int32_t lastQuestionFile = 0;
     std::int32_t tolerantJudge = 0;  // setting: 1 judges drawings by the tolerant rule
+
+    ReferenceStrokeFile referenceStrokes; // dictionary/kanji-strokes.dat, read when first needed
 
     StringList moPrevQuestion; // entry line of every question drawn
     StringList moError;        // entry line of every question answered wrong

@@ -1,5 +1,6 @@
 // Drawn answers under the exact and the tolerant judge: the entry's own code, the accepted
 // answers and the other compounds of the list with the same reading.
+#include "handwriting/reference_strokes.h"
 #include "platform/cp932.h"
 #include "quiz/answer_check.h"
 #include "quiz/drill_flow.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 using namespace fudemaru;
@@ -122,6 +124,72 @@ TEST_F(DrawnAnswer, AHomophoneCountsAsCorrectWithItsUsualFeedback)
     flow.ResultCheck();
     EXPECT_EQ(view.log, (std::vector<std::string>{"sound:hit.wav", "message:" + sjis("正解です"), "counter:Atari=1"}));
     EXPECT_TRUE(state.moError.lines().empty());
+}
+
+// With reference strokes for 自, 信, 地 and 震 (none for 磁 and 針) in the program folder.
+class DrawnAnswerByReference : public DrawnAnswer {
+protected:
+    void SetUp() override
+    {
+        DrawnAnswer::SetUp();
+        dir.write("dictionary/kanji-strokes.dat", referenceFile());
+    }
+
+    static std::string referenceFile()
+    {
+        return ReferenceStrokes::encode({{sjis("自"), {{20, 20, 220, 60}}},   // right and a little down
+                                         {sjis("信"), {{128, 20, 128, 230}}}, // down
+                                         {sjis("地"), {{128, 20, 128, 230}}}, // down
+                                         {sjis("震"), {{20, 128, 230, 128}}}}); // right
+    }
+};
+
+TEST_F(DrawnAnswerByReference, TheTolerantJudgeGoesByTheStrokesOfEachCompoundWithTheReading)
+{
+    const DrawnCase rows[] = {
+        {"own_code", {{40, 9}, {0, 50}}, true, true},
+        {"own_code_but_the_second_stroke_upwards", {{40, 9}, {0, -50}}, true, false},
+        {"first_stroke_steeper_than_the_code", {{40, 30}, {0, 50}}, true, true},
+        {"first_stroke_almost_upright", {{3, 30}, {0, 50}}, false, false},
+        {"homophone_with_a_slanting_first_stroke", {{-11, 40}, {30, 0}}, false, true},
+        {"homophone_backwards", {{0, 40}, {-30, 0}}, false, false},
+        {"homophone_without_reference_strokes", {{0, 40}, {0, 40}, {0, 0}}, true, true},
+        {"a_stroke_missing", {{40, 9}}, false, false},
+    };
+    for (const DrawnCase &row : rows) {
+        for (const std::int32_t tolerant : {0, 1}) {
+            state.tolerantJudge = tolerant;
+            draw(row.drawn);
+            EXPECT_EQ(drawnAnswerCorrect(state), tolerant ? row.tolerant : row.exact)
+                << row.name << ", tolerant " << tolerant;
+        }
+    }
+}
+
+TEST_F(DrawnAnswerByReference, AcceptedAnswersKeepTheCodeRule)
+{
+    dir.write("jukugo.ans", sjis("じしん=2101\r\n"));
+    state.tolerantJudge = 1;
+    draw({{-40, 9}, {2, 1}}); // 2201: no stroke of 自信 as its reference strokes go
+    EXPECT_TRUE(drawnAnswerCorrect(state));
+    EXPECT_EQ(state.altMatched, 1);
+}
+
+TEST_F(DrawnAnswerByReference, AMissingOrDamagedFileLeavesTheCodeRule)
+{
+    const std::string good = referenceFile();
+    for (const std::string &bytes : {std::string(), good.substr(0, good.size() - 2), good + "x"}) {
+        state.referenceStrokes = ReferenceStrokeFile{}; // a fresh start reads the file again
+        if (bytes.empty())
+            std::filesystem::remove(dir.path() / "dictionary/kanji-strokes.dat");
+        else
+            dir.write("dictionary/kanji-strokes.dat", bytes);
+        state.tolerantJudge = 1;
+        draw({{40, 9}, {0, -50}}); // refused by the reference strokes, taken by the code
+        EXPECT_TRUE(drawnAnswerCorrect(state)) << bytes.size() << " bytes";
+        draw({{3, 30}, {0, 50}}); // 0202, within the code rule's margins
+        EXPECT_TRUE(drawnAnswerCorrect(state)) << bytes.size() << " bytes";
+    }
 }
 
 } // namespace

@@ -1,15 +1,20 @@
 // fudemaru-judge-stats: how often simulated drawings of the shipped compounds are judged
-// right on the first try, by the exact and by the tolerant judge, and how often a drawing
-// of another compound is judged right for a question (a false accept).
+// right on the first try, by the exact judge, by the tolerant code rule and by the
+// tolerant judge with reference strokes, and how often a drawing of another compound is
+// judged right for a question (a false accept).
 //
 //   fudemaru-judge-stats --strokes data.json --jyukugo jyukugo.txt [--trials N] [--sweep]
+//                        [--sweep-reference]
 //
 // Every compound of the list is drawn N times (default 50) under each model and judged
 // against its own code and the codes of the compounds that share its reading, as the
 // drill judges a written answer. For the false accepts each compound is asked N times,
 // each time answered with a drawing of a random compound of another reading with the
-// same number of strokes. --sweep repeats the tolerant figures over a range of margins.
+// same number of strokes. A table of look-alike kanji, each drawn for the other, shows
+// which pairs each judge tells apart. --sweep repeats the code rule's figures over a
+// range of margins, --sweep-reference the reference judge's over a range of tolerances.
 
+#include "handwriting/reference_match.h"
 #include "handwriting/stroke_match.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
@@ -21,6 +26,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -32,19 +38,34 @@ namespace {
 using namespace fudemaru;
 using namespace fudemaru::judgestats;
 
-const DrawingModel models[] = {
-    {"careful", 0.8, 1.0, 3.0, 2.0, 1.5},
-    {"ordinary", 0.7, 1.0, 5.0, 4.0, 2.5},
-    {"hurried", 0.6, 1.0, 8.0, 7.0, 3.5},
-};
+const auto &models = drawingModels;
+
+// The three ways a drawing can be judged.
+enum class Judge { Exact, TolerantCode, Reference };
 
 struct Compound {
     std::u32string kanji;
     std::string reading; // CP932
     std::string code;
+    std::optional<CompoundStrokes> reference;
 };
 
-std::vector<Compound> readCompounds(const std::string &path, const dictgen::StrokeTable &table)
+// Whether the drawing is right for the compound by the judge.
+bool judged(const Compound &compound, const PadReading &drawing, Judge judge, const ReferenceTolerance &tolerance)
+{
+    switch (judge) {
+    case Judge::Exact: return compound.code == drawing.code;
+    case Judge::TolerantCode:
+        return strokeCodeMatches(compound.code, drawing.code, drawing.movements, StrokeJudge::Tolerant);
+    case Judge::Reference:
+        return tolerantDrawingMatches(compound.reference ? &*compound.reference : nullptr, compound.code, drawing.code,
+                                      drawing.movements, tolerance);
+    }
+    return false;
+}
+
+std::vector<Compound> readCompounds(const std::string &path, const dictgen::StrokeTable &table,
+                                    const ReferenceStrokes &reference)
 {
     std::vector<Compound> compounds;
     for (const std::string &line : loadLines(path)) {
@@ -54,7 +75,8 @@ std::vector<Compound> readCompounds(const std::string &path, const dictgen::Stro
         for (const char32_t k : kanji)
             drawable = drawable && table.contains(k);
         if (drawable)
-            compounds.push_back({kanji, std::string(parts.reading), std::string(parts.third)});
+            compounds.push_back({kanji, std::string(parts.reading), std::string(parts.third),
+                                 reference.compound(parts.headword)});
     }
     return compounds;
 }
@@ -63,13 +85,20 @@ struct Figures {
     long tries = 0;
     long exact = 0;
     long tolerant = 0;
+    long reference = 0;
 
-    void count(bool exactRight, bool tolerantRight)
+    void count(bool exactRight, bool tolerantRight, bool referenceRight)
     {
         ++tries;
         exact += exactRight;
         tolerant += tolerantRight;
+        reference += referenceRight;
     }
+};
+
+// How the drill would judge one drawing by each judge.
+struct Verdicts {
+    bool exact, tolerant, reference;
 };
 
 // Compounds of this many strokes or more, whose exact first-try match is the poorest.
@@ -90,34 +119,40 @@ public:
         }
     }
 
-    // Whether the drawing is right for the question of compound `asked` by the judge.
-    bool right(std::size_t asked, const PadReading &drawing, StrokeJudge judge, JudgeMargins margins) const
+    // Whether the drawing is right for the question of compound `asked` by each judge.
+    Verdicts right(std::size_t asked, const PadReading &drawing, JudgeMargins margins,
+                   const ReferenceTolerance &tolerance) const
     {
-        for (const std::size_t i : byReading_.at(compounds_[asked].reading))
-            if (strokeCodeMatches(compounds_[i].code, drawing.code, drawing.movements, judge, margins))
-                return true;
-        return false;
+        Verdicts v{false, false, false};
+        for (const std::size_t i : byReading_.at(compounds_[asked].reading)) {
+            const Compound &c = compounds_[i];
+            v.exact = v.exact || c.code == drawing.code;
+            v.tolerant = v.tolerant
+                         || strokeCodeMatches(c.code, drawing.code, drawing.movements, StrokeJudge::Tolerant, margins);
+            v.reference = v.reference || judged(c, drawing, Judge::Reference, tolerance);
+        }
+        return v;
     }
 
     // All compounds, and those of manyStrokes strokes or more.
-    std::pair<Figures, Figures> firstTry(const DrawingModel &model, JudgeMargins margins) const
+    std::pair<Figures, Figures> firstTry(const DrawingModel &model, JudgeMargins margins,
+                                         const ReferenceTolerance &tolerance) const
     {
         std::mt19937 random(20261216);
         Figures all, many;
         for (std::size_t i = 0; i < compounds_.size(); ++i) {
             for (int t = 0; t < trials_; ++t) {
                 const PadReading drawing = readOnPad(simulateDrawing(compounds_[i].kanji, *table_, model, random));
-                const bool exact = right(i, drawing, StrokeJudge::Exact, margins);
-                const bool tolerant = right(i, drawing, StrokeJudge::Tolerant, margins);
-                all.count(exact, tolerant);
+                const Verdicts v = right(i, drawing, margins, tolerance);
+                all.count(v.exact, v.tolerant, v.reference);
                 if (compounds_[i].code.size() / 2 >= manyStrokes)
-                    many.count(exact, tolerant);
+                    many.count(v.exact, v.tolerant, v.reference);
             }
         }
         return {all, many};
     }
 
-    Figures falseAccepts(const DrawingModel &model, JudgeMargins margins) const
+    Figures falseAccepts(const DrawingModel &model, JudgeMargins margins, const ReferenceTolerance &tolerance) const
     {
         std::mt19937 random(61216202);
         Figures f;
@@ -132,8 +167,8 @@ public:
             for (int t = 0; t < trials_; ++t) {
                 const Compound &drawn = compounds_[others[pick(random)]];
                 const PadReading drawing = readOnPad(simulateDrawing(drawn.kanji, *table_, model, random));
-                f.count(right(i, drawing, StrokeJudge::Exact, margins),
-                        right(i, drawing, StrokeJudge::Tolerant, margins));
+                const Verdicts v = right(i, drawing, margins, tolerance);
+                f.count(v.exact, v.tolerant, v.reference);
             }
         }
         return f;
@@ -149,17 +184,61 @@ private:
     std::map<std::size_t, std::vector<std::size_t>> byStrokes_;
 };
 
-void report(const Measure &measure, JudgeMargins margins)
+void describe(const ReferenceTolerance &t)
+{
+    std::printf("reference tolerance: max(%.0f px, %.2f x length), opposite beyond %.0f deg from %.0f px, size per %s\n",
+                t.floor, t.share, t.opposite, t.directionFrom, t.size == SizeEstimate::PerKanji ? "kanji" : "compound");
+}
+
+void report(const Measure &measure, JudgeMargins margins, const ReferenceTolerance &tolerance)
 {
     for (const DrawingModel &m : models) {
-        const auto [first, many] = measure.firstTry(m, margins);
-        const Figures wrong = measure.falseAccepts(m, margins);
-        std::printf("%-8s  first try: exact %5.1f%%  tolerant %5.1f%%  (%zu strokes or more: %4.1f%%, %4.1f%%)   "
-                    "false accepts: exact %.3f%%  tolerant %.3f%% (%ld of %ld)\n",
-                    m.name, percent(first.exact, first.tries), percent(first.tolerant, first.tries), manyStrokes,
-                    percent(many.exact, many.tries), percent(many.tolerant, many.tries),
+        const auto [first, many] = measure.firstTry(m, margins, tolerance);
+        const Figures wrong = measure.falseAccepts(m, margins, tolerance);
+        std::printf("%-8s  first try: exact %5.1f%%  code rule %5.1f%%  reference %5.1f%%  (%zu strokes or more: "
+                    "%4.1f%%, %4.1f%%, %4.1f%%)\n"
+                    "          false accepts: exact %.3f%%  code rule %.3f%% (%ld)  reference %.3f%% (%ld) of %ld\n",
+                    m.name, percent(first.exact, first.tries), percent(first.tolerant, first.tries),
+                    percent(first.reference, first.tries), manyStrokes, percent(many.exact, many.tries),
+                    percent(many.tolerant, many.tries), percent(many.reference, many.tries),
                     percent(wrong.exact, wrong.tries), percent(wrong.tolerant, wrong.tries), wrong.tolerant,
-                    wrong.tries);
+                    percent(wrong.reference, wrong.tries), wrong.reference, wrong.tries);
+    }
+}
+
+// Each kanji of a look-alike pair drawn for the other, trials times under the ordinary
+// model: how often each judge takes the drawing. A judge tells a pair apart when it takes
+// neither kanji's drawing for the other more than once in a hundred.
+void reportLookAlikes(const dictgen::StrokeTable &table, const ReferenceStrokes &reference, int trials)
+{
+    const char *pairs[][2] = {{"土", "士"}, {"未", "末"}, {"己", "已"}, {"人", "入"},
+                              {"刀", "力"}, {"千", "干"}, {"日", "曰"}, {"天", "夫"}};
+    const DrawingModel &ordinary = ordinaryModel;
+    std::printf("\nlook-alike kanji drawn for each other (ordinary model, %d drawings each way):\n", trials);
+    std::printf("pair    exact          code rule      reference\n");
+    std::mt19937 random(1216);
+    for (const auto &pair : pairs) {
+        Figures taken; // both ways together
+        for (int way = 0; way < 2; ++way) {
+            const std::string asked = pair[way], drawn = pair[1 - way];
+            const std::u32string askedKanji = dictgen::toCodePoints(asked), drawnKanji = dictgen::toCodePoints(drawn);
+            const std::string headword = cp932::fromUtf8(asked);
+            const Compound compound{askedKanji, "", dictgen::strokeCode(askedKanji, table).value(),
+                                    reference.compound(headword)};
+            for (int t = 0; t < trials; ++t) {
+                const PadReading drawing = readOnPad(simulateDrawing(drawnKanji, table, ordinary, random));
+                taken.count(judged(compound, drawing, Judge::Exact, referenceTolerance),
+                            judged(compound, drawing, Judge::TolerantCode, referenceTolerance),
+                            judged(compound, drawing, Judge::Reference, referenceTolerance));
+            }
+        }
+        const auto cell = [&](long n) {
+            static char text[32];
+            std::snprintf(text, sizeof text, "%5.1f%% %s", percent(n, taken.tries), n * 100 <= taken.tries ? "apart" : "     ");
+            return std::string(text);
+        };
+        std::printf("%s/%s   %s   %s   %s\n", pair[0], pair[1], cell(taken.exact).c_str(), cell(taken.tolerant).c_str(),
+                    cell(taken.reference).c_str());
     }
 }
 
@@ -168,16 +247,18 @@ void report(const Measure &measure, JudgeMargins margins)
 int main(int argc, char **argv)
 {
     std::map<std::string, std::string> options;
-    bool sweep = false;
+    bool sweep = false, sweepReference = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--sweep")
             sweep = true;
+        else if (arg == "--sweep-reference")
+            sweepReference = true;
         else if (i + 1 < argc)
             options[arg] = argv[++i];
     }
     if (!options.contains("--strokes") || !options.contains("--jyukugo")) {
-        std::fprintf(stderr, "usage: %s --strokes data.json --jyukugo jyukugo.txt [--trials N] [--sweep]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s --strokes data.json --jyukugo jyukugo.txt [--trials N] [--sweep] [--sweep-reference]\n", argv[0]);
         return 2;
     }
     const int trials = options.contains("--trials") ? std::stoi(options["--trials"]) : 50;
@@ -186,7 +267,9 @@ int main(int argc, char **argv)
         if (!json.open(QIODevice::ReadOnly))
             throw std::runtime_error("cannot read " + options["--strokes"]);
         const dictgen::StrokeTable table = dictgen::parseStrokeData(json.readAll().toStdString());
-        const std::vector<Compound> compounds = readCompounds(options["--jyukugo"], table);
+        const std::optional<ReferenceStrokes> reference =
+            ReferenceStrokes::decode(dictgen::buildReferenceStrokeFile(table));
+        const std::vector<Compound> compounds = readCompounds(options["--jyukugo"], table, reference.value());
         Measure measure(compounds, trials);
         measure.setTable(table);
 
@@ -197,13 +280,27 @@ int main(int argc, char **argv)
                         m.name, m.minSize, m.maxSize, m.rotation, m.wobble, m.endpointError);
         std::printf("\nmargins in use: still %lld px, moved %lld px\n", static_cast<long long>(tolerantMargins.still),
                     static_cast<long long>(tolerantMargins.moved));
-        report(measure, tolerantMargins);
+        describe(referenceTolerance);
+        report(measure, tolerantMargins, referenceTolerance);
+        reportLookAlikes(table, *reference, trials * 10);
+        if (sweepReference) {
+            for (const SizeEstimate size : {SizeEstimate::PerKanji, SizeEstimate::PerCompound})
+                for (const double floor : {12.0, 16.0, 20.0})
+                    for (const double share : {0.7, 0.9})
+                        for (const double opposite : {90.0, 120.0})
+                            for (const double directionFrom : {0.0, 8.0, 12.0, 16.0}) {
+                                const ReferenceTolerance t{floor, share, opposite, directionFrom, size};
+                                std::printf("\n");
+                                describe(t);
+                                report(measure, tolerantMargins, t);
+                            }
+        }
         if (sweep) {
             for (std::int64_t still = 0; still <= 10; ++still)
                 for (std::int64_t moved = 0; moved <= 5; ++moved) {
                     std::printf("\nmargins: still %lld px, moved %lld px\n", static_cast<long long>(still),
                                 static_cast<long long>(moved));
-                    report(measure, {still, moved});
+                    report(measure, {still, moved}, referenceTolerance);
                 }
         }
     } catch (const std::exception &error) {

@@ -58,6 +58,16 @@ struct DrawingModel {
     double endpointError;
 };
 
+// The hands the judges are measured with: a careful, an ordinary, a hurried and a sloppy
+// one.
+inline constexpr DrawingModel drawingModels[] = {
+    {"careful", 0.8, 1.0, 3.0, 2.0, 1.5},
+    {"ordinary", 0.7, 1.0, 5.0, 4.0, 2.5},
+    {"hurried", 0.6, 1.0, 8.0, 7.0, 3.5},
+    {"sloppy", 0.5, 1.0, 12.0, 12.0, 4.5},
+};
+inline constexpr const DrawingModel &ordinaryModel = drawingModels[1];
+
 std::vector<PadStroke> simulateDrawing(std::u32string_view kanji, const dictgen::StrokeTable &table,
                                        const DrawingModel &model, std::mt19937 &random);
 

@@ -1,0 +1,201 @@
+// The reference-strokes file (what is written, what is read, what counts as damaged) and
+// the judge of drawings by reference strokes.
+#include "handwriting/reference_match.h"
+#include "handwriting/reference_strokes.h"
+#include "platform/cp932.h"
+#include "tests/support/temp_dir.h"
+#include "tools/dictgen/dictgen.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cmath>
+
+using namespace fudemaru;
+
+namespace {
+
+std::string sjis(const char *utf8) { return cp932::fromUtf8(utf8); }
+
+// 十 (a level stroke, then a downward one) and 人 (down-left, then down-right).
+std::vector<ReferenceStrokes::Entry> twoKanji()
+{
+    return {{sjis("十"), {{30, 120, 225, 120}, {128, 20, 128, 240}}},
+            {sjis("人"), {{120, 30, 30, 230}, {110, 110, 230, 230}}}};
+}
+
+TEST(ReferenceStrokes, ReadsWhatItWritesAndNamesNoCompoundWithACharacterItLacks)
+{
+    const auto table = ReferenceStrokes::decode(ReferenceStrokes::encode(twoKanji()));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->kanjiCount(), 2u);
+    const auto compound = table->compound(sjis("人十人"));
+    ASSERT_TRUE(compound);
+    ASSERT_EQ(compound->size(), 3u);
+    EXPECT_EQ((*compound)[1][0], (ReferenceStroke{30, 120, 225, 120}));
+    EXPECT_EQ((*compound)[2][1], (ReferenceStroke{110, 110, 230, 230}));
+    EXPECT_EQ(strokeCount(*compound), 6u);
+    for (const std::string &headword : {sjis("十山"), sjis("十の"), std::string("A"), sjis("十").substr(0, 1),
+                                       sjis("十") + "\x81", std::string()})
+        EXPECT_FALSE(table->compound(headword)) << cp932::toUtf8(headword);
+}
+
+TEST(ReferenceStrokes, AnyDamageMakesTheWholeFileUnreadable)
+{
+    const std::string good = ReferenceStrokes::encode(twoKanji());
+    const auto changed = [&](std::size_t at, char to) {
+        std::string bytes = good;
+        bytes[at] = to;
+        return bytes;
+    };
+    const struct {
+        const char *name;
+        std::string bytes;
+    } rows[] = {
+        {"empty", ""},
+        {"header only", good.substr(0, 16)},
+        {"cut short by a byte", good.substr(0, good.size() - 1)},
+        {"cut after the first kanji", good.substr(0, 16 + 3 + 8)},
+        {"a byte more", good + '\0'},
+        {"another magic", changed(0, 'X')},
+        {"a kanji more counted", changed(8, 3)},
+        {"a point changed", changed(good.size() - 1, 7)},
+        {"a stroke count changed", changed(18, 3)},
+    };
+    for (const auto &row : rows)
+        EXPECT_FALSE(ReferenceStrokes::decode(row.bytes)) << row.name;
+    EXPECT_TRUE(ReferenceStrokes::decode(good));
+}
+
+TEST(ReferenceStrokes, WritesOnlyWellFormedKanji)
+{
+    EXPECT_THROW(ReferenceStrokes::encode({{"A", {{0, 0, 1, 1}}}}), std::invalid_argument);
+    EXPECT_THROW(ReferenceStrokes::encode({{sjis("十"), {}}}), std::invalid_argument);
+    EXPECT_THROW(ReferenceStrokes::encode({{sjis("十"), {{0, 0, 1, 1}}}, {sjis("十"), {{0, 0, 1, 1}}}}),
+                 std::invalid_argument);
+}
+
+TEST(ReferenceStrokeFile, IsReadOnceAndAMissingOrDamagedFileIsNone)
+{
+    test::TempDir dir;
+    const std::string path = dir.dir() + "kanji-strokes.dat";
+    ReferenceStrokeFile missing;
+    EXPECT_EQ(missing.get(path), nullptr);
+    dir.write("kanji-strokes.dat", ReferenceStrokes::encode(twoKanji()));
+    EXPECT_EQ(missing.get(path), nullptr); // asked once already
+
+    ReferenceStrokeFile present;
+    const ReferenceStrokeFile copy = present;
+    ASSERT_NE(present.get(path), nullptr);
+    std::filesystem::remove(dir.path() / "kanji-strokes.dat");
+    EXPECT_EQ(copy.get(path), present.get(path)); // copies share what was read
+    EXPECT_TRUE(present.get(path)->compound(sjis("十人")));
+
+    dir.write("kanji-strokes.dat", ReferenceStrokes::encode(twoKanji()).substr(0, 30));
+    EXPECT_EQ(ReferenceStrokeFile{}.get(path), nullptr);
+    std::filesystem::create_directory(dir.path() / "folder.dat");
+    EXPECT_EQ(ReferenceStrokeFile{}.get(dir.dir() + "folder.dat"), nullptr);
+}
+
+// The reference strokes of a compound drawn at a size (pad pixels per unit of the
+// reference box), kanji by kanji.
+std::vector<StrokeMovement> drawnAt(const CompoundStrokes &compound, const std::vector<double> &sizes)
+{
+    std::vector<StrokeMovement> moves;
+    for (std::size_t k = 0; k < compound.size(); ++k)
+        for (const ReferenceStroke &s : compound[k])
+            moves.push_back({std::lround((s.x2 - s.x1) * sizes[k]), std::lround((s.y2 - s.y1) * sizes[k])});
+    return moves;
+}
+
+TEST(JudgeByReference, TakesAnySizeAndRefusesWhatGoesAgainstTheStrokes)
+{
+    const auto table = ReferenceStrokes::decode(ReferenceStrokes::encode(twoKanji()));
+    const CompoundStrokes compound = table->compound(sjis("十人")).value();
+    using Moves = std::vector<StrokeMovement>;
+    const auto fits = [](std::size_t n) { return std::vector<StrokeFit>(n, StrokeFit::Fits); };
+    const struct {
+        const char *name;
+        Moves drawn;
+        bool right;
+        std::vector<StrokeFit> strokes;
+    } rows[] = {
+        {"as the reference, full size", drawnAt(compound, {0.38, 0.38}), true, fits(4)},
+        {"the kanji at different sizes", drawnAt(compound, {0.15, 0.4}), true, fits(4)},
+        {"the downward stroke leaning 8 degrees", {{74, 0}, {12, 84}, {-34, 76}, {46, 46}}, true, fits(4)},
+        {"the level stroke drawn leftwards",
+         {{-74, 0}, {0, 84}, {-34, 76}, {46, 46}},
+         false,
+         {StrokeFit::Direction, StrokeFit::Fits, StrokeFit::Fits, StrokeFit::Fits}},
+        {"the downward stroke drawn upwards",
+         {{74, 0}, {0, -84}, {-34, 76}, {46, 46}},
+         false,
+         {StrokeFit::Fits, StrokeFit::Direction, StrokeFit::Fits, StrokeFit::Fits}},
+        {"the last stroke turned across",
+         {{74, 0}, {0, 84}, {-34, 76}, {46, -46}},
+         false,
+         {StrokeFit::Fits, StrokeFit::Fits, StrokeFit::Fits, StrokeFit::Direction}},
+        {"the level stroke far too short",
+         {{10, 0}, {0, 84}, {-34, 76}, {46, 46}},
+         false,
+         {StrokeFit::Length, StrokeFit::Fits, StrokeFit::Fits, StrokeFit::Fits}},
+        {"a stroke left out", {{74, 0}, {0, 84}, {-34, 76}}, false, {}},
+        {"a stroke too many", {{74, 0}, {0, 84}, {-34, 76}, {46, 46}, {5, 5}}, false, {}},
+        {"nothing drawn", {}, false, {}},
+    };
+    for (const auto &row : rows) {
+        const ReferenceJudgement judgement = judgeByReference(row.drawn, compound);
+        EXPECT_EQ(judgement.right, row.right) << row.name;
+        EXPECT_EQ(judgement.strokes, row.strokes) << row.name;
+    }
+}
+
+TEST(JudgeByReference, DecidesEvenForAnEqualCodeAndWithoutReferenceTheCodeRuleJudges)
+{
+    const auto table = ReferenceStrokes::decode(ReferenceStrokes::encode(twoKanji()));
+    const CompoundStrokes compound = table->compound(sjis("十")).value();
+    const std::vector<StrokeMovement> upwards{{74, 0}, {0, -84}}; // 1102, as stored
+    EXPECT_FALSE(tolerantDrawingMatches(&compound, "1102", "1102", upwards));
+    EXPECT_TRUE(tolerantDrawingMatches(nullptr, "1102", "1102", upwards));
+    const std::vector<StrokeMovement> backwards{{-74, 0}, {0, 84}};
+    const std::vector<StrokeMovement> slanting{{74, 9}, {0, 84}}; // 1202, within the code rule's margins
+    EXPECT_TRUE(tolerantDrawingMatches(nullptr, "1102", "1202", slanting));
+    EXPECT_FALSE(tolerantDrawingMatches(nullptr, "1102", "2102", backwards));
+}
+
+// The generated file against the stroke data: the same strokes, and as many for every
+// compound of the shipped list as its stored code has pairs.
+TEST(ReferenceStrokes, TheGeneratedFileHoldsTheStrokeDataOfEveryShippedCompound)
+{
+    QFile json(QStringLiteral(FUDEMARU_KANJIDRAW_DATA));
+    ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+    const dictgen::StrokeTable data = dictgen::parseStrokeData(json.readAll().toStdString());
+    const auto table = ReferenceStrokes::decode(dictgen::buildReferenceStrokeFile(data));
+    ASSERT_TRUE(table);
+    const auto compound = table->compound(sjis("漢字"));
+    ASSERT_TRUE(compound);
+    const std::vector<dictgen::Stroke> &kan = data.at(U'漢');
+    ASSERT_EQ((*compound)[0].size(), kan.size());
+    EXPECT_EQ((*compound)[0].back(), (ReferenceStroke{static_cast<std::uint8_t>(kan.back().x1),
+                                                      static_cast<std::uint8_t>(kan.back().y1),
+                                                      static_cast<std::uint8_t>(kan.back().x2),
+                                                      static_cast<std::uint8_t>(kan.back().y2)}));
+
+    QFile shipped(QStringLiteral(FUDEMARU_GENERATED_JYUKUGO));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    int compounds = 0;
+    for (const QByteArray &line : shipped.readAll().split('\n')) {
+        const std::string entry = line.trimmed().toStdString();
+        if (entry.empty())
+            continue;
+        const std::string headword = entry.substr(0, entry.find('='));
+        const auto strokes = table->compound(headword);
+        ASSERT_TRUE(strokes) << cp932::toUtf8(headword);
+        EXPECT_EQ(2 * strokeCount(*strokes), entry.size() - entry.find('*') - 1) << cp932::toUtf8(headword);
+        ++compounds;
+    }
+    EXPECT_GT(compounds, 2000);
+}
+
+} // namespace
