@@ -5,9 +5,11 @@
 #include "app/window_set.h"
 #include "data/accepted_answers.h"
 #include "dialogs/form_controls.h"
+#include "dialogs/stroke_picture.h"
 #include "platform/event_guard.h"
 #include "platform/message_boxes.h"
 #include "platform/qt_text.h"
+#include "quiz/drawing_review.h"
 
 #include <QShowEvent>
 #include <QLabel>
@@ -16,7 +18,7 @@
 namespace fudemaru {
 
 TfrmResult::TfrmResult()
-    : FormDialog(QStringLiteral("結果は？"), 210, 172, TitleButtons::CloseOnly)
+    : FormDialog(QStringLiteral("結果は？"), 210, 304, TitleButtons::CloseOnly)
 {
     Panel1 = addPanel(this, QStringLiteral("不正解です"), QRect(8, 8, 193, 25), gothicFont(15, true), Qt::black,
                       Qt::white);
@@ -33,6 +35,16 @@ TfrmResult::TfrmResult()
     cmdHazure->setDefault(true);
     setTabOrder(cmdAtari, cmdHazure);
 
+    // What was drawn, against the expected compound.
+    lblYours = addLabel(this, QStringLiteral("あなたの解答"), QRect(8, 176, 94, 17), Qt::AlignHCenter);
+    lblModel = addLabel(this, QStringLiteral("正しい書き方"), QRect(107, 176, 94, 17), Qt::AlignHCenter);
+    imgYours = new StrokePicture(this);
+    imgYours->setGeometry(8, 194, 94, 70);
+    imgModel = new StrokePicture(this);
+    imgModel->setGeometry(107, 194, 94, 70);
+    lblReview = addLabel(this, QString(), QRect(8, 268, 193, 32), Qt::AlignHCenter);
+    lblReview->setWordWrap(true);
+
     connect(cmdAtari, &QPushButton::clicked, this, guardedSlot(this, &TfrmResult::cmdAtariClick));
     connect(cmdHazure, &QPushButton::clicked, this, guardedSlot(this, &TfrmResult::cmdHazureClick));
 }
@@ -48,6 +60,12 @@ void TfrmResult::showEvent(QShowEvent *event)
 void TfrmResult::FormShow()
 {
     lblKanji->setText(fromCp932(frmMain->state.answerText));
+    const DrawingReview review = reviewDrawing(frmMain->state);
+    imgYours->setStrokes(review.drawn, review.misfits);
+    imgModel->setStrokes(review.expected, review.misfits);
+    lblModel->setVisible(!review.expected.empty());
+    imgModel->setVisible(!review.expected.empty());
+    lblReview->setText(fromCp932(review.line));
     cmdAtari->setEnabled(true);
     cmdHazure->setFocus();
 }

@@ -18,16 +18,21 @@ void PadStrokes::press(std::int32_t x, std::int32_t y)
     surface_.moveTo(x, y);
     fields_.strokeStartX = x;
     fields_.strokeStartY = y;
+    stroke_.assign(1, PadPoint{x, y});
 }
 
 void PadStrokes::move(std::int32_t x, std::int32_t y)
 {
-    if (fields_.penDown == 1)
+    if (fields_.penDown == 1) {
         surface_.lineTo(x, y);
+        stroke_.push_back({x, y});
+    }
 }
 
 void PadStrokes::release(std::int32_t x, std::int32_t y)
 {
+    if (fields_.penDown != 1)
+        stroke_.clear();
     fields_.penDown = 0;
     fields_.strokeEndX = x;
     fields_.strokeEndY = y;
@@ -39,6 +44,12 @@ void PadStrokes::release(std::int32_t x, std::int32_t y)
     fields_.drawnCode += strokePair(digits);
     if (fields_.movements)
         fields_.movements->push_back(movement);
+    if (stroke_.empty()) // a release without a press
+        stroke_.push_back({fields_.strokeStartX, fields_.strokeStartY});
+    stroke_.push_back({x, y});
+    if (fields_.paths)
+        fields_.paths->push_back(std::move(stroke_));
+    stroke_.clear();
 }
 
 void PadStrokes::clear()
@@ -47,6 +58,11 @@ void PadStrokes::clear()
     fields_.drawnCode.clear();
     if (fields_.movements)
         fields_.movements->clear();
+    if (fields_.paths)
+        fields_.paths->clear();
+    // What was drawn of the stroke in progress is gone; it goes on from the pen's point.
+    if (stroke_.size() > 1)
+        stroke_.erase(stroke_.begin(), stroke_.end() - 1);
 }
 
 void PadStrokes::whiten()

@@ -22,6 +22,9 @@ struct PadFields {
     // Where the pad also keeps each finished stroke's movement, beside its pair (emptied
     // with the code); none for a pad whose owner only needs the code.
     std::vector<StrokeMovement> *movements = nullptr;
+    // Where the pad also keeps each finished stroke's points, for showing the drawing
+    // again (emptied with the code); none for a pad whose owner does not show it.
+    std::vector<StrokePath> *paths = nullptr;
 };
 
 // Where a pad draws: a surface with a current pen position.
@@ -46,7 +49,8 @@ public:
     // Draws to the point only while the pen is down.
     void move(std::int32_t x, std::int32_t y);
     // Appends the pair of the stroke from the last press to this point. It does not ask
-    // whether a press came first: a release alone counts against the last start point.
+    // whether a press came first: a release alone counts against the last start point,
+    // and its path runs from there.
     void release(std::int32_t x, std::int32_t y);
     // Whitens the surface and empties the code and movements; the pen state, points and
     // digits stay.
@@ -59,6 +63,7 @@ private:
     PadSurface &surface_;
     std::int32_t clearRight_;
     std::int32_t clearBottom_;
+    StrokePath stroke_; // the points of the stroke being drawn
 };
 
 } // namespace fudemaru

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace fudemaru {
 
@@ -18,6 +19,17 @@ struct StrokeMovement {
     std::int64_t dy;
     bool operator==(const StrokeMovement &) const = default;
 };
+
+// A point on a pad, in pad pixels.
+struct PadPoint {
+    std::int32_t x;
+    std::int32_t y;
+    bool operator==(const PadPoint &) const = default;
+};
+
+// The points of one finished stroke as the pad received them: the press, the moves while
+// the pen was down, the release.
+using StrokePath = std::vector<PadPoint>;
 
 StrokeMovement strokeMovement(std::int32_t startX, std::int32_t startY, std::int32_t endX, std::int32_t endY);
 

@@ -156,6 +156,7 @@ void DrillFlow::clearPad()
     view_.whitenPad();
     state_.drawnCode.clear();
     state_.drawnMovements.clear();
+    state_.drawnPaths.clear();
 }
 
 void DrillFlow::clearDrill()

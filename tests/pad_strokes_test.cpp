@@ -14,8 +14,10 @@ struct Owner : PadSurface {
     std::int32_t penDown = 0, startX = 0, startY = 0, endX = 0, endY = 0, dx = 0, dy = 0;
     std::string drawnCode;
     std::vector<StrokeMovement> movements;
+    std::vector<StrokePath> paths;
     std::vector<std::string> drawn;
-    PadStrokes pad{PadFields{penDown, startX, startY, endX, endY, dx, dy, drawnCode, &movements}, *this, 298, 100};
+    PadStrokes pad{PadFields{penDown, startX, startY, endX, endY, dx, dy, drawnCode, &movements, &paths}, *this, 298,
+                   100};
 
     void moveTo(std::int32_t x, std::int32_t y) override { drawn.push_back("M" + at(x, y)); }
     void lineTo(std::int32_t x, std::int32_t y) override { drawn.push_back("L" + at(x, y)); }
@@ -170,6 +172,34 @@ TEST(PadStrokes, NStrokesGiveTwoNDigits)
     EXPECT_EQ(owner.drawnCode, "01112102122201");
     owner.pad.clear();
     EXPECT_EQ(owner.drawnCode, "");
+}
+
+// The points of each stroke, kept for showing the drawing again, one path per pair.
+TEST(PadPaths, KeepEachStrokesPointsOnePathPerPair)
+{
+    Owner owner;
+    owner.pad.move(1, 1); // the pen is up: nothing
+    owner.pad.press(10, 10);
+    owner.pad.move(20, 12);
+    owner.pad.move(30, 15);
+    owner.pad.release(31, 16);
+    owner.pad.release(50, 50); // a release alone runs from the last press
+    owner.pad.press(5, 5);
+    owner.pad.press(7, 7); // a press during a stroke starts it again
+    owner.pad.release(9, 40);
+    EXPECT_EQ(owner.paths, (std::vector<StrokePath>{{{10, 10}, {20, 12}, {30, 15}, {31, 16}},
+                                                     {{10, 10}, {50, 50}},
+                                                     {{7, 7}, {9, 40}}}));
+    EXPECT_EQ(owner.paths.size(), owner.drawnCode.size() / 2);
+
+    // Cleared during a stroke: the stroke goes on from the pen's point.
+    owner.pad.press(0, 0);
+    owner.pad.move(8, 0);
+    owner.pad.clear();
+    owner.pad.move(16, 0);
+    owner.pad.release(20, 0);
+    EXPECT_EQ(owner.paths, (std::vector<StrokePath>{{{8, 0}, {16, 0}, {20, 0}}}));
+    EXPECT_EQ(owner.drawnCode, "11");
 }
 
 } // namespace

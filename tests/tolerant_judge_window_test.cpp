@@ -1,12 +1,15 @@
 // The judge of drawings through the real main window: drawings made from the stroke data
-// with mouse events on its pad, the 設定 menu's item for the tolerant judge, and the
-// setting in Setup.ini.
+// with mouse events on its pad, the 設定 menu's item for the tolerant judge, the setting in
+// Setup.ini, and the judge by reference strokes with the self-grading dialog's review.
 #include "app/TfrmMain.h"
 #include "app/window_set.h"
+#include "dialogs/TfrmResult.h"
+#include "dialogs/stroke_picture.h"
 #include "handwriting/drawing_pad.h"
 #include "platform/cp932.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/recorded_message_boxes.h"
+#include "tests/support/running_program.h"
 #include "tests/support/temp_dir.h"
 #include "tools/dictgen/dictgen.h"
 #include "tools/judge-stats/simulated_drawing.h"
@@ -14,6 +17,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -24,6 +29,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <random>
 
 using namespace fudemaru;
 using namespace fudemaru::judgestats;
@@ -265,6 +271,182 @@ TEST_F(JudgeWindow, AValueThatIsNoIntegerIsReportedLikeTheOtherFlags)
     EXPECT_EQ(w->state.tolerantJudge, 0);
     EXPECT_FALSE(w->cmdTolerant->isChecked());
     EXPECT_EQ(w->state.questionTotal, 0); // the start values are skipped
+}
+
+// The window on a program folder with the shipped reference strokes, the tolerant judge on.
+class ReferenceJudgeWindow : public JudgeWindow {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(dir.path() / "dictionary");
+        std::filesystem::copy_file(FUDEMARU_REFERENCE_STROKES, dir.path() / "dictionary/kanji-strokes.dat");
+        JudgeWindow::SetUp();
+        setJudge(true);
+    }
+
+    // Result with the self-grading dialog shown for a wrong answer: what it said, and a
+    // picture of it, taken while it was open.
+    struct Review {
+        QString line;
+        QImage picture;
+        bool modelShown = false;
+    };
+    Review resultWithReview()
+    {
+        w->state.showResult = 1;
+        Review review;
+        test::whileModal([&] { QTest::mouseClick(w->cmdResult, Qt::LeftButton); },
+                         [&] {
+                             review.line = frmResult->lblReview->text();
+                             review.picture = frmResult->grab().toImage();
+                             review.modelShown = frmResult->imgModel->isVisible();
+                             frmResult->cmdHazure->click();
+                         });
+        return review;
+    }
+};
+
+const char *const everyday[][2] = {{"学校", "がっこう"}, {"友達", "ともだち"}, {"兄弟", "きょうだい"},
+                                   {"名前", "なまえ"},   {"時間", "じかん"},   {"電話", "でんわ"},
+                                   {"勉強", "べんきょう"}, {"漢字", "かんじ"}};
+
+TEST_F(ReferenceJudgeWindow, DrawingsOfAnOrdinaryHandAreTaken)
+{
+    std::mt19937 random(20261216);
+    for (const auto &[headword, reading] : everyday) {
+        for (int t = 0; t < 3; ++t) {
+            SCOPED_TRACE(std::string(headword) + " drawing " + std::to_string(t));
+            startDrawingDrill({compoundLine(headword, reading), compoundLine("一", "いち")});
+            draw(simulateDrawing(dictgen::toCodePoints(headword), strokeTable(), ordinaryModel, random));
+            EXPECT_EQ(result(), "right");
+            QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        }
+    }
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+TEST_F(ReferenceJudgeWindow, AStrokeDrawnBackwardsOrLeftOutIsRefusedAndTheDialogSaysWhich)
+{
+    const struct {
+        const char *name;
+        const char *headword;
+        const char *reading;
+        std::function<std::vector<PadStroke>(std::vector<PadStroke>)> alter;
+        const char *line;
+    } rows[] = {
+        // A level stroke drawn leftwards, and a downward one drawn upwards, whose code is
+        // the same as the stored one.
+        {"level_stroke_leftwards", "時間", "じかん", [](auto s) { return reversed(s, 2); }, "3 画目の向きが違います"},
+        {"two_strokes_upwards", "十日", "とおか", [](auto s) { return reversed(reversed(s, 1), 2); },
+         "2 画目と 3 画目の向きが違います"},
+        {"a_stroke_left_out", "名前", "なまえ", [](auto s) { return without(s, 4); },
+         "画数が違います（15 画のところ 14 画）"},
+        {"a_stroke_too_many", "学校", "がっこう", [](auto s) { s.push_back(s.back()); return s; },
+         "画数が違います（18 画のところ 19 画）"},
+    };
+    std::mt19937 random(61216);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        startDrawingDrill({compoundLine(row.headword, row.reading), compoundLine("一", "いち")});
+        draw(row.alter(simulateDrawing(dictgen::toCodePoints(row.headword), strokeTable(), ordinaryModel, random)));
+        const QString wrong = w->txtHazureNum->text();
+        const Review review = resultWithReview();
+        EXPECT_NE(w->txtHazureNum->text(), wrong);
+        EXPECT_EQ(review.line, QString::fromUtf8(row.line));
+        EXPECT_TRUE(review.modelShown);
+        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+    }
+}
+
+TEST_F(ReferenceJudgeWindow, UnderTheExactJudgeTheDialogNamesTheItemThatWouldHaveTakenTheDrawing)
+{
+    setJudge(false);
+    startDrawingDrill({compoundLine("学校", "がっこう"), compoundLine("一", "いち")});
+    const std::vector<KanjiPose> smallAndTurned{{0.85, 3.0}, {0.85, -3.0}};
+    draw(placeCompound(dictgen::toCodePoints("学校"), strokeTable(), smallAndTurned));
+    EXPECT_EQ(resultWithReview().line, QStringLiteral("設定メニューの「ゆるやかに判定する」なら正解でした"));
+    QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+
+    // Pairs that differ from the stored code are the strokes named.
+    startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
+    draw(reversed(placeCompound(dictgen::toCodePoints("時間"), strokeTable(), upright), 2));
+    EXPECT_EQ(resultWithReview().line, QStringLiteral("3 画目の向きが違います"));
+}
+
+// Red pixels: the misfit strokes and their numbers.
+int redPixels(const QImage &image, const QRect &area)
+{
+    int red = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+        }
+    return red;
+}
+
+TEST_F(ReferenceJudgeWindow, TheMisfitStrokesShowInRedBelowTheDescribedControls)
+{
+    startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
+    draw(reversed(placeCompound(dictgen::toCodePoints("時間"), strokeTable(), upright), 2));
+    const Review review = resultWithReview();
+    const qreal ratio = review.picture.devicePixelRatio();
+    const QImage picture = review.picture.scaled(review.picture.size() / ratio);
+    EXPECT_GT(redPixels(picture, frmResult->imgYours->geometry()), 15);
+    EXPECT_GT(redPixels(picture, frmResult->imgModel->geometry()), 15);
+    EXPECT_EQ(redPixels(picture, QRect(0, 0, 210, 172)), 0);
+}
+
+TEST_F(ReferenceJudgeWindow, WithoutReferenceStrokesTheDrawingAndTheLineShowAlone)
+{
+    std::filesystem::remove(dir.path() / "dictionary/kanji-strokes.dat");
+    startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
+    draw(without(placeCompound(dictgen::toCodePoints("時間"), strokeTable(), upright), 0));
+    const Review review = resultWithReview();
+    EXPECT_EQ(review.line, QStringLiteral("画数が違います（22 画のところ 21 画）"));
+    EXPECT_FALSE(review.modelShown);
+}
+
+TEST_F(ReferenceJudgeWindow, TheDescribedControlsOfTheDialogStayAsTheyWere)
+{
+    startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
+    draw(without(placeCompound(dictgen::toCodePoints("時間"), strokeTable(), upright), 0));
+    w->state.showResult = 1;
+    test::whileModal([&] { QTest::mouseClick(w->cmdResult, Qt::LeftButton); },
+                     [&] {
+                         const struct {
+                             QWidget *control;
+                             QRect geometry;
+                             QString text;
+                         } rows[] = {
+                             {frmResult->Panel1, {8, 8, 193, 25}, QStringLiteral("不正解です")},
+                             {frmResult->Label1, {8, 35, 193, 17}, QStringLiteral("正解は")},
+                             {frmResult->lblKanji, {48, 48, 113, 41}, QStringLiteral("時間")},
+                             {frmResult->Label2, {8, 96, 193, 17}, QStringLiteral("あなたの解答も正解にしますか？")},
+                             {frmResult->Label3, {8, 120, 121, 17}, QStringLiteral("PUSH →  ")},
+                             {frmResult->cmdAtari, {136, 120, 65, 17}, QStringLiteral("正解にする")},
+                             {frmResult->cmdHazure, {64, 144, 81, 25}, QStringLiteral("閉じる (&C)")},
+                         };
+                         for (const auto &row : rows) {
+                             EXPECT_EQ(row.control->geometry(), row.geometry) << row.text.toStdString();
+                             const auto *label = qobject_cast<QLabel *>(row.control);
+                             const auto *button = qobject_cast<QPushButton *>(row.control);
+                             EXPECT_EQ(label ? label->text() : button->text(), row.text);
+                         }
+                         EXPECT_EQ(frmResult->width(), 210);
+                         EXPECT_GT(frmResult->height(), 172);
+                         EXPECT_EQ(frmResult->focusWidget(), frmResult->cmdHazure);
+                         EXPECT_TRUE(frmResult->cmdAtari->isEnabled());
+                         for (QWidget *added : std::initializer_list<QWidget *>{
+                                  frmResult->lblYours, frmResult->lblModel, frmResult->imgYours, frmResult->imgModel,
+                                  frmResult->lblReview}) {
+                             EXPECT_GE(added->y(), 172);
+                             EXPECT_EQ(added->focusPolicy(), Qt::NoFocus);
+                         }
+                         QTest::keyClick(frmResult->focusWidget(), Qt::Key_Return);
+                     });
+    EXPECT_FALSE(frmResult->isVisible());
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "jukugo.ans"));
 }
 
 } // namespace
