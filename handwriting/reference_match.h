@@ -27,16 +27,16 @@ struct ReferenceTolerance {
 };
 
 // Chosen from the figures of fudemaru-judge-stats (tools/judge-stats), which draws every
-// shipped compound under four hands, careful to sloppy. The floor is what matters most:
-// short strokes drawn at half size move a few pixels and the pen lands a few pixels off,
-// so with a floor of 12 px only 64% of hurried and 23% of sloppy drawings matched, with
-// 16 px 93% and 54%, with 20 px 98.5% and 80%. The opposite rule, kept for strokes from
-// 12 px on, cost 5 points of hurried drawings when it also held for dots. A share of 0.7
-// takes 100% of careful and ordinary drawings; 0.9 gains 6 points of sloppy ones but
-// doubles the drawings of other compounds taken (about 2 in 10,000 with 0.7). The size
-// per kanji beats the size per compound (ordinary 96.3% against 95.9%, hurried 63.7%
-// against 60.4%, with a floor of 12 px), as the kanji of a compound are seldom drawn
-// alike.
+// shipped compound under four hands, careful to sloppy. The floor matters most: short
+// strokes drawn at half size move a few pixels and the pen lands a few pixels off. With a
+// share of 0.7 and the opposite rule for every stroke, a floor of 12 px took 64% of
+// hurried and 23% of sloppy drawings, 16 px 84% and 44%, 20 px 88% and 62%. Keeping the
+// opposite rule from 12 px on (a shorter stroke drawn backwards is off by less than twice
+// its length, mostly inside the floor) raised that to 98.5% and 80%. The share 0.7 takes
+// every careful and ordinary drawing; 0.9 gains 6 points of sloppy ones but about doubles
+// the drawings of other compounds taken, about 1 in 10,000 with 0.7. The size per kanji
+// beats the size per compound (hurried 98.5% against 97.9%, sloppy 80% against 73%): the
+// kanji of a compound are seldom drawn at one size.
 inline constexpr ReferenceTolerance referenceTolerance{20.0, 0.7, 90.0, 12.0, SizeEstimate::PerKanji};
 
 // How one drawn stroke fits its reference stroke.

@@ -287,13 +287,12 @@ int main(int argc, char **argv)
             for (const SizeEstimate size : {SizeEstimate::PerKanji, SizeEstimate::PerCompound})
                 for (const double floor : {12.0, 16.0, 20.0})
                     for (const double share : {0.7, 0.9})
-                        for (const double opposite : {90.0, 120.0})
-                            for (const double directionFrom : {0.0, 8.0, 12.0, 16.0}) {
-                                const ReferenceTolerance t{floor, share, opposite, directionFrom, size};
-                                std::printf("\n");
-                                describe(t);
-                                report(measure, tolerantMargins, t);
-                            }
+                        for (const double directionFrom : {0.0, 12.0}) {
+                            const ReferenceTolerance t{floor, share, referenceTolerance.opposite, directionFrom, size};
+                            std::printf("\n");
+                            describe(t);
+                            report(measure, tolerantMargins, t);
+                        }
         }
         if (sweep) {
             for (std::int64_t still = 0; still <= 10; ++still)
