@@ -89,6 +89,14 @@ std::string misfitLine(const Misfits &misfits)
     return parts.empty() ? "書き方が違います" : parts + "が違います";
 }
 
+// Whether the Result command would have taken the drawing with the tolerant judge on.
+bool tolerantJudgeTakes(const DrillState &state)
+{
+    DrillState tolerant = state;
+    tolerant.tolerantJudge = 1;
+    return drawnAnswerCorrect(tolerant);
+}
+
 } // namespace
 
 DrawingReview reviewDrawing(const DrillState &state)
@@ -105,24 +113,17 @@ DrawingReview reviewDrawing(const DrillState &state)
     const std::size_t expectedCount = byReference ? strokeCount(*reference) : state.answerCode.size() / 2;
 
     std::string line;
-    if (state.tolerantJudge != 1 && [&] {
-            DrillState tolerant = state;
-            tolerant.tolerantJudge = 1;
-            return drawnAnswerCorrect(tolerant);
-        }()) {
-        line = "設定メニューの「ゆるやかに判定する」なら正解でした";
-    }
     if (drawnCount != expectedCount) {
-        if (line.empty())
-            line = "画数が違います（" + std::to_string(expectedCount) + " 画のところ " + std::to_string(drawnCount) + " 画）";
+        line = "画数が違います（" + std::to_string(expectedCount) + " 画のところ " + std::to_string(drawnCount) + " 画）";
     } else {
         const Misfits misfits = misfitsOf(state, byReference ? &*reference : nullptr);
         review.misfits = misfits.direction;
         review.misfits.insert(review.misfits.end(), misfits.length.begin(), misfits.length.end());
         std::sort(review.misfits.begin(), review.misfits.end());
-        if (line.empty())
-            line = misfitLine(misfits);
+        line = misfitLine(misfits);
     }
+    if (state.tolerantJudge != 1 && tolerantJudgeTakes(state))
+        line = "設定メニューの「ゆるやかに判定する」なら正解でした";
     review.line = cp932::fromUtf8(line);
     return review;
 }

@@ -3,6 +3,7 @@
 #include "handwriting/reference_strokes.h"
 #include "platform/cp932.h"
 #include "quiz/answer_check.h"
+#include "quiz/drawing_review.h"
 #include "quiz/drill_flow.h"
 #include "tests/support/fake_drill_view.h"
 #include "tests/support/temp_dir.h"
@@ -189,6 +190,55 @@ TEST_F(DrawnAnswerByReference, AMissingOrDamagedFileLeavesTheCodeRule)
         EXPECT_TRUE(drawnAnswerCorrect(state)) << bytes.size() << " bytes";
         draw({{3, 30}, {0, 50}}); // 0202, within the code rule's margins
         EXPECT_TRUE(drawnAnswerCorrect(state)) << bytes.size() << " bytes";
+    }
+}
+
+TEST_F(DrawnAnswer, TheReviewNamesTheStrokesWhosePairsDifferUnderTheExactJudge)
+{
+    state.answerText = sjis("時間");
+    const struct {
+        const char *stored;
+        const char *drawn;
+        std::vector<std::size_t> misfits;
+        const char *line;
+    } rows[] = {
+        {"1102", "2102", {1}, "1 画目の向きが違います"},
+        {"1102110211", "2102210221", {1, 3, 5}, "1 画目、3 画目と 5 画目の向きが違います"},
+        {"1102110211", "2101210121", {1, 2, 3, 4, 5}, "1 画目、2 画目、3 画目ほか 2 画の向きが違います"},
+        {"11021102", "1102", {}, "画数が違います（4 画のところ 2 画）"},
+        {"1102", "", {}, "画数が違います（2 画のところ 0 画）"},
+    };
+    for (const auto &row : rows) {
+        state.answerCode = row.stored;
+        state.drawnCode = row.drawn;
+        state.drawnMovements.clear();
+        const DrawingReview review = reviewDrawing(state);
+        EXPECT_EQ(review.misfits, row.misfits) << row.drawn;
+        EXPECT_EQ(review.line, sjis(row.line));
+        EXPECT_TRUE(review.expected.empty()); // no reference strokes in the folder
+    }
+}
+
+TEST_F(DrawnAnswerByReference, TheReviewGoesByTheReferenceStrokesUnderTheTolerantJudge)
+{
+    state.tolerantJudge = 1;
+    const struct {
+        Moves drawn;
+        std::vector<std::size_t> misfits;
+        const char *line;
+    } rows[] = {
+        {{{40, 9}, {0, -50}}, {2}, "2 画目の向きが違います"},
+        {{{-40, -9}, {0, -50}}, {1, 2}, "1 画目と 2 画目の向きが違います"},
+        {{{40, 9}}, {}, "画数が違います（2 画のところ 1 画）"},
+    };
+    for (const auto &row : rows) {
+        draw(row.drawn);
+        EXPECT_FALSE(drawnAnswerCorrect(state));
+        const DrawingReview review = reviewDrawing(state);
+        EXPECT_EQ(review.misfits, row.misfits);
+        EXPECT_EQ(review.line, sjis(row.line));
+        // 自 in the left cell, 信 in the right one, as the stored codes lay a compound out.
+        EXPECT_EQ(review.expected, (std::vector<StrokePath>{{{8, 8}, {84, 23}}, {{146, 8}, {146, 87}}}));
     }
 }
 
