@@ -25,10 +25,10 @@ alive() {
 
 # end_processes ID...: asks each process (a negative ID: each process of the group -ID)
 # to end, waits up to ten seconds for all of them to be gone, then kills what is left
-# and waits for that too. Empty IDs are passed over. Always succeeds.
+# and waits for that too. Empty IDs are passed over. Always succeeds, also under set -e.
 end_processes() {
     for id in "$@"; do
-        [ -n "$id" ] && kill -TERM -- "$id" 2>/dev/null
+        if [ -n "$id" ]; then kill -TERM "$id" 2>/dev/null || :; fi
     done
     tries=0
     while alive "$@" && [ "$tries" -lt 100 ]; do
@@ -36,7 +36,7 @@ end_processes() {
         tries=$((tries + 1))
     done
     for id in "$@"; do
-        [ -n "$id" ] && kill -KILL -- "$id" 2>/dev/null
+        if [ -n "$id" ]; then kill -KILL "$id" 2>/dev/null || :; fi
     done
     tries=0
     while alive "$@" && [ "$tries" -lt 50 ]; do
