@@ -1,5 +1,7 @@
 #include "data/settings.h"
 
+#include "platform/integer_text.h"
+
 #include <string>
 
 namespace fudemaru {
@@ -17,7 +19,9 @@ void loadSettings(const IniProfile &file, DrillState &state)
     state.hazureSound = file.readString("SETUP", "HazureSound", " ");
     state.showResult = file.readInteger("SETUP", "ShowResult", "1");
     state.showError = file.readInteger("SETUP", "ShowError", "0");
-    state.tolerantJudge = file.readInteger("SETUP", "TolerantJudge", "0");
+    // A key of our own beside the described ones: whatever it holds, it chooses the judge
+    // and nothing else, so a value that is no integer means off and stops nothing.
+    state.tolerantJudge = integerOf(file.readString("SETUP", "TolerantJudge", "0")).value_or(0);
 }
 
 void storeTolerantJudge(const IniProfile &file, DrillState &state, std::int32_t on)
