@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -281,6 +283,24 @@ std::vector<std::string> loadLines(std::string_view cp932Path)
     return lines;
 }
 
+namespace {
+
+// Appends of other runs of the program wait for this one, which locks the file too, so
+// that what a failed write added is told apart from their lines. A lock that some other
+// program keeps is waited for two seconds at most: the append then goes on without it,
+// since the window must never hang on a file.
+void lockForAppending(int file)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= giveUp)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+} // namespace
+
 bool appendLine(std::string_view cp932Path, std::string_view line)
 {
     const std::filesystem::path path = nativePath(cp932Path);
@@ -289,10 +309,7 @@ bool appendLine(std::string_view cp932Path, std::string_view line)
     const FileDescriptor file = openLearnerFileAt(path, OpenFor::Appending);
     if (!file)
         return false;
-    // Appends of other runs of the program wait for this one, which locks the file too,
-    // so that what a failed write added is told apart from their lines.
-    while (::flock(file.get(), LOCK_EX) != 0 && errno == EINTR) {
-    }
+    lockForAppending(file.get());
     const std::int64_t oldSize = fileSize(file);
     if (oldSize < 0)
         return false;

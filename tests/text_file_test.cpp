@@ -174,6 +174,20 @@ TEST(AppendLine, FailsWithoutWritingWhenTheFileCannotBeOpened)
     EXPECT_FALSE(appendLine(dir.dir() + "folder.txt", "x"));
 }
 
+// Some other program keeps the file locked: the append waits a moment, then goes on, so
+// the window never hangs on a lock.
+TEST(AppendLine, ALockKeptByAnotherProgramDelaysTheAppendOnly)
+{
+    test::TempDir dir;
+    const std::filesystem::path path = dir.write("a.txt", "first\r\n");
+    const int other = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    EXPECT_TRUE(appendLine(dir.dir() + "a.txt", "mine"));
+    ::close(other);
+    EXPECT_EQ(dir.read("a.txt"), "first\r\nmine\r\n");
+}
+
 // Another run of the program appends while this one waits for the file; then the disk is
 // full, three bytes into this line. Only those three bytes go again.
 TEST(AppendLine, ARollbackTakesOnlyWhatItsOwnWriteAdded)
