@@ -18,6 +18,7 @@
 #include "platform/help_viewer.h"
 #include "platform/library_error.h"
 #include "platform/message_boxes.h"
+#include "platform/modal_windows.h"
 #include "platform/qt_text.h"
 #include "platform/sound.h"
 #include "platform/url_opener.h"
@@ -77,6 +78,7 @@ TfrmMain::TfrmMain(QString programDir)
     tmrTimer = new QTimer(this);
     tmrTimer->setInterval(1000);
     bindCommands();
+    keepModalWindowsWith(this);
     FormCreate();
 }
 
