@@ -16,6 +16,7 @@
 #include "platform/cp932.h"
 #include "platform/event_guard.h"
 #include "platform/help_viewer.h"
+#include "platform/kana_input.h"
 #include "platform/library_error.h"
 #include "platform/message_boxes.h"
 #include "platform/modal_windows.h"
@@ -310,6 +311,10 @@ void TfrmMain::commitComposition()
 
 void TfrmMain::focusAnswerBox()
 {
+    // The box asks for Japanese input whenever it takes the focus; already holding it, it
+    // asks again for the new question.
+    if (txtKaitou->hasFocus())
+        askForKanaInputNow(txtKaitou);
     txtKaitou->setFocus(Qt::OtherFocusReason);
 }
 
