@@ -48,16 +48,22 @@ protected:
     }
 
 private:
+    // Only reports that a window became active or minimised are acted on. Acting on
+    // reports of a restore undid, now and then, a minimise the window manager was making.
     static void follow(QObject *watched, QEvent::Type type)
     {
         QWidget *main = mainWindow;
         if (!main || !watched->isWidgetType())
             return;
+        auto *window = static_cast<QWidget *>(watched);
+        const bool activated = type == QEvent::WindowActivate;
+        if (!activated && !window->isMinimized())
+            return;
         const QList<QWidget *> modals = openModalWindows();
         if (modals.isEmpty())
             return;
-        if (watched == main) {
-            if (!main->isMinimized()) {
+        if (window == main) {
+            if (activated) {
                 bringBack(modals);
                 return;
             }
@@ -66,13 +72,8 @@ private:
                     modal->showMinimized();
             return;
         }
-        auto *modal = static_cast<QWidget *>(watched);
-        if (type != QEvent::WindowStateChange || !modals.contains(modal))
-            return;
-        if (modal->isMinimized() && !main->isMinimized())
+        if (!activated && modals.contains(window) && !main->isMinimized())
             main->showMinimized();
-        else if (!modal->isMinimized() && main->isMinimized())
-            main->showNormal();
     }
 };
 

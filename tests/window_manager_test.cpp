@@ -42,6 +42,19 @@ struct ModalWindow {
 
 QString windowId(QWidget *window) { return QString::number(window->winId()); }
 
+// Asks the window manager to minimise the window, as its title bar or a taskbar does.
+// openbox now and then drops a request that comes right after a window was mapped; it
+// is asked again then.
+bool minimise(QWidget *window)
+{
+    for (int request = 0; request < 3; ++request) {
+        xdotool({QStringLiteral("windowminimize"), windowId(window)});
+        if (waitFor([window] { return window->isMinimized(); }, 1500))
+            return true;
+    }
+    return false;
+}
+
 // Where the learner is stuck: the main window is on screen and takes no input, and the
 // window that does is nowhere to be seen.
 bool stuck(QWidget *modal)
@@ -96,8 +109,7 @@ TEST_P(ModalWindows, MinimisedOnItsOwnItComesBackWithTheMainWindow)
 {
     whileOpen([this](QWidget *modal) {
         const QPoint placedAt = modal->frameGeometry().topLeft();
-        xdotool({QStringLiteral("windowminimize"), windowId(modal)});
-        ASSERT_TRUE(waitFor([modal] { return modal->isMinimized(); }));
+        ASSERT_TRUE(minimise(modal));
         // Whatever the window manager makes of it, the main window does not stay behind
         // alone.
         QTest::qWait(500);
@@ -112,7 +124,7 @@ TEST_P(ModalWindows, MinimisingTheMainWindowTakesItAlongAndRestoringBringsItBack
 {
     whileOpen([this](QWidget *modal) {
         const QPoint placedAt = modal->frameGeometry().topLeft();
-        xdotool({QStringLiteral("windowminimize"), windowId(frmMain)});
+        ASSERT_TRUE(minimise(frmMain));
         EXPECT_TRUE(waitFor([modal] { return frmMain->isMinimized() && modal->isMinimized(); }))
             << "minimised: the main window " << frmMain->isMinimized() << ", the window " << modal->isMinimized();
 
@@ -148,8 +160,7 @@ TEST(StackedModalWindows, TheWholeStackComesBackWithTheTopmostOnTop)
             QWidget *box = QApplication::activeModalWidget();
             ASSERT_NE(box, frmAnswer);
             ASSERT_TRUE(waitFor([box] { return box->isActiveWindow(); }));
-            xdotool({QStringLiteral("windowminimize"), windowId(box)});
-            ASSERT_TRUE(waitFor([box] { return box->isMinimized(); }));
+            ASSERT_TRUE(minimise(box));
             QTest::qWait(500);
             EXPECT_FALSE(stuck(box));
             EXPECT_FALSE(stuck(frmAnswer));
