@@ -35,6 +35,9 @@ void bringBack(const QList<QWidget *> &modals)
     modals.last()->activateWindow();
 }
 
+// While a modal window is open, the main window takes no input: when it is activated all
+// the same (some window managers activate what the learner clicks), the modal windows
+// come back and the topmost takes the keyboard.
 class ModalKeeper : public QObject {
 public:
     using QObject::QObject;
@@ -42,38 +45,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::WindowActivate)
-            follow(watched, event->type());
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    // Only reports that a window became active or minimised are acted on. Acting on
-    // reports of a restore undid, now and then, a minimise the window manager was making.
-    static void follow(QObject *watched, QEvent::Type type)
-    {
-        QWidget *main = mainWindow;
-        if (!main || !watched->isWidgetType())
-            return;
-        auto *window = static_cast<QWidget *>(watched);
-        const bool activated = type == QEvent::WindowActivate;
-        if (!activated && !window->isMinimized())
-            return;
-        const QList<QWidget *> modals = openModalWindows();
-        if (modals.isEmpty())
-            return;
-        if (window == main) {
-            if (activated) {
+        if (event->type() == QEvent::WindowActivate && watched == mainWindow) {
+            const QList<QWidget *> modals = openModalWindows();
+            if (!modals.isEmpty())
                 bringBack(modals);
-                return;
-            }
-            for (QWidget *modal : modals)
-                if (!modal->isMinimized())
-                    modal->showMinimized();
-            return;
         }
-        if (!activated && modals.contains(window) && !main->isMinimized())
-            main->showMinimized();
+        return QObject::eventFilter(watched, event);
     }
 };
 

@@ -7,11 +7,9 @@ namespace fudemaru {
 
 // Makes `mainWindow` the window the program's modal windows (its dialogs and message
 // boxes) stay with, for as long as it lives. While one is open the main window takes no
-// input, so the two never part: activating the main window restores the modal windows
-// and raises them, minimising it minimises them, and a modal window minimised on its own
-// (a window manager may offer that) takes the main window along. Restoring the main
-// window is left to the window manager, which restores its transients with it (see
-// execModal) and activates it.
+// input, so the two never part: window managers minimise and restore a modal window with
+// the window it is a transient of (see execModal), and activating the main window brings
+// the modal windows back, the topmost taking the keyboard.
 void keepModalWindowsWith(QWidget *mainWindow);
 
 // Shows the dialog modally and returns its result. The dialog is made a transient of the
