@@ -26,6 +26,14 @@ cleanup() {
     # The stack runs in its own process group; mozc's server and fcitx5 go with it.
     [ -s "$work/stack.pgid" ] && kill -- "-$(cat "$work/stack.pgid")" 2>/dev/null || true
     [ -s "$work/bus.pid" ] && kill "$(cat "$work/bus.pid")" 2>/dev/null || true
+    # They may still be writing into the folder (fcitx5's ibus front end) while they end.
+    if [ -s "$work/stack.pgid" ]; then
+        tries=0
+        while kill -0 -- "-$(cat "$work/stack.pgid")" 2>/dev/null && [ "$tries" -lt 50 ]; do
+            tries=$((tries + 1))
+            sleep 0.1
+        done
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
