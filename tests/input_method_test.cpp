@@ -39,7 +39,8 @@ using test::xdotool;
 QString answerBox() { return frmMain->txtKaitou->text(); }
 
 // The real windows on a folder whose word list asks 学校 (がっこう) every time, the main
-// window active; the input method is checked to turn "a" into あ before each test.
+// window active; the input method is checked to turn "a" into あ in the answer box
+// before each test.
 class InputMethod : public testing::Test {
 protected:
     test::TempDir dir;
@@ -57,9 +58,13 @@ protected:
         frmMain->txtKaitou->setFocus();
         // The window's input context is made, and mozc's server started, only after the
         // window is shown; until then keys arrive as they are.
+        // Each round gives the box the focus again, which asks for Japanese input anew
+        // (where new fields start with it off).
         QElapsedTimer clock;
         clock.start();
         do {
+            frmMain->txtKaitou->clearFocus();
+            frmMain->txtKaitou->setFocus();
             frmMain->txtKaitou->clear();
             typeKeys(QStringLiteral("a"));
             pressEnter();
@@ -186,7 +191,7 @@ TEST_F(InputMethod, EveryReadingQuestionTurnsTheInputMethodOnInTheAnswerBox)
     EXPECT_EQ(state().atariCount, 1);
 
     // Off during the drill, the box keeping the focus: the next question turns it on.
-    QTest::qWait(300); // after the box has asked for this question
+    QTest::qWait(1500); // after the box has asked for this question (for about a second)
     switchTheInputMethodOff();
     typeKeys(QStringLiteral("x"));
     ASSERT_TRUE(waitFor([] { return answerBox() == QStringLiteral("x"); })) << "the input method did not switch off";
@@ -278,6 +283,33 @@ TEST_F(InputMethod, TheAddEntryFieldsTurnTheInputMethodOnWhenTheyTakeTheFocus)
         pressEnter();
         EXPECT_TRUE(waitFor([yomi] { return yomi->text() == QStringLiteral("あ"); }))
             << "the reading box holds \"" << yomi->text().toStdString() << "\"";
+        frmAdd->close();
+    }, 30000);
+}
+
+// fcitx5 as it is set up by default: every new input field starts with the input
+// method off. Run by the script with that configuration only.
+class InputMethodOffByDefault : public InputMethod {};
+
+TEST_F(InputMethodOffByDefault, TheFirstFieldOfAWindowJustShownTurnsTheInputMethodOn)
+{
+    // The answer box has Japanese input on; the add-entry dialog is new, and so is the
+    // input context its fields type through.
+    test::whileModal([] { frmMain->cmdAdd->trigger(); }, [] {
+        focusWindow(frmAdd);
+        QLineEdit *kanji = frmAdd->txtKanji;
+        kanji->setFocus();
+        ASSERT_TRUE(kanji->hasFocus());
+        // Past the time the field asks for Japanese input after taking the focus.
+        QTest::qWait(2000);
+        typeKeys(QStringLiteral("a"));
+        const bool latin = waitFor([kanji] { return kanji->text() == QStringLiteral("a"); }, 1000);
+        EXPECT_FALSE(latin) << "the field took \"a\" in Latin input";
+        if (!latin) {
+            pressEnter();
+            EXPECT_TRUE(waitFor([kanji] { return kanji->text() == QStringLiteral("あ"); }))
+                << "the kanji box holds \"" << kanji->text().toStdString() << "\"";
+        }
         frmAdd->close();
     }, 30000);
 }

@@ -17,7 +17,7 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb xdotool dbus-daemon fcitx5 fcitx5-remote setsid; do
+for tool in Xvfb xdotool dbus-daemon dbus-send fcitx5 fcitx5-remote setsid; do
     command -v "$tool" >/dev/null 2>&1 || fail "$tool not found: run tools/install-deps.sh"
 done
 
@@ -63,7 +63,8 @@ mkdir -p "$XDG_CONFIG_HOME/fcitx5" "$XDG_RUNTIME_DIR" "$TMPDIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 # mozc is the input method of the only group; every input field starts with it on,
-# and mozc starts in hiragana.
+# and mozc starts in hiragana (the tests of fields that start off run later, with
+# fcitx5's default configuration).
 cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<PROFILE
 [Groups/0]
 Name=Default
@@ -95,21 +96,52 @@ dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus.addres
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address")
 export DBUS_SESSION_BUS_ADDRESS
 
-fcitx5 --disable=wayland,waylandim >"$work/fcitx5.log" 2>&1 &
-tries=0
-until [ "$(fcitx5-remote 2>/dev/null)" = 2 ]; do
-    tries=$((tries + 1))
-    [ "$tries" -le 150 ] || { cat "$work/fcitx5.log" >&2; fail "fcitx5 did not start with its input method on"; }
-    sleep 0.1
-done
+# Whether fcitx5 holds its name on the bus (asked without fcitx5-remote, which would
+# have the bus start another fcitx5).
+fcitx5_on_bus() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5 | grep -q 'boolean true'
+}
+
+# Starts fcitx5 and waits until it reports the state $1 (2: the input method on; 0: no
+# input field known yet, which it reports when fields start with it off).
+start_fcitx5() {
+    fcitx5 --disable=wayland,waylandim >>"$work/fcitx5.log" 2>&1 &
+    fcitx5_pid=$!
+    tries=0
+    until fcitx5_on_bus && [ "$(fcitx5-remote 2>/dev/null)" = "$1" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -le 150 ] || { cat "$work/fcitx5.log" >&2; fail "fcitx5 did not start (state $1 expected, $(fcitx5-remote) seen)"; }
+        sleep 0.1
+    done
+}
+
+run_tests() {
+    QT_QPA_PLATFORM=xcb QT_IM_MODULE=fcitx "$work/input_method_tests" "$@" || {
+        echo "--- fcitx5 log" >&2
+        cat "$work/fcitx5.log" >&2
+        exit 1
+    }
+}
+
+start_fcitx5 2
 [ "$(fcitx5-remote -n 2>/dev/null)" = mozc ] \
     || { cat "$work/fcitx5.log" >&2; fail "fcitx5 did not load mozc (package fcitx5-mozc): its input method is '$(fcitx5-remote -n)'"; }
+run_tests --gtest_filter='-InputMethodOffByDefault.*'
 
-QT_QPA_PLATFORM=xcb QT_IM_MODULE=fcitx "$work/input_method_tests" || {
-    echo "--- fcitx5 log" >&2
-    cat "$work/fcitx5.log" >&2
-    exit 1
-}
+# Again with fcitx5's own defaults: every new input field starts with the input method off.
+fcitx5-remote -e
+wait "$fcitx5_pid" || true
+# The bus hands the name on only after it has seen the old fcitx5 go.
+tries=0
+while fcitx5_on_bus; do
+    tries=$((tries + 1))
+    [ "$tries" -le 50 ] || fail "fcitx5 did not end"
+    sleep 0.1
+done
+rm "$XDG_CONFIG_HOME/fcitx5/config"
+start_fcitx5 0
+run_tests --gtest_filter='InputMethodOffByDefault.*'
 EOF
 
 as_user setsid --wait sh "$work/stack.sh" "$work"
