@@ -3,7 +3,6 @@
 #include "app/addresses.h"
 #include "app/fonts.h"
 #include "app/window_set.h"
-#include "data/settings.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAdd.h"
 #include "dialogs/TfrmAllEnd.h"
@@ -21,6 +20,7 @@
 #include "platform/qt_text.h"
 #include "platform/sound.h"
 #include "platform/url_opener.h"
+#include "quiz/drill_files.h"
 
 #include <QAction>
 #include <QApplication>

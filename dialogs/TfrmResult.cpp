@@ -10,6 +10,7 @@
 #include "platform/message_boxes.h"
 #include "platform/qt_text.h"
 #include "quiz/drawing_review.h"
+#include "quiz/drill_files.h"
 
 #include <QShowEvent>
 #include <QLabel>

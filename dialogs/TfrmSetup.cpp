@@ -3,13 +3,13 @@
 #include "app/TfrmMain.h"
 #include "app/fonts.h"
 #include "app/window_set.h"
-#include "data/settings.h"
 #include "dialogs/form_controls.h"
 #include "dialogs/path_box.h"
 #include "platform/event_guard.h"
 #include "platform/message_boxes.h"
 #include "platform/qt_text.h"
 #include "platform/spin_edit.h"
+#include "quiz/drill_files.h"
 
 #include <QShowEvent>
 #include <QCheckBox>
