@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/drill_window.h"
 #include "platform/composing_edit.h"
 #include "quiz/drill_flow.h"
 #include "quiz/drill_state.h"
@@ -20,7 +21,7 @@ class DrawingPad;
 
 // The main window: shows the question, takes the answer (typed, or drawn on the pad) and
 // carries every command. It owns the drill state and is the drill flow's view of it.
-class TfrmMain : public QMainWindow, public DrillView {
+class TfrmMain : public QMainWindow, public DrillView, public DrillWindow {
 public:
     // programDir: the folder of the executable; every file of the program lies there.
     explicit TfrmMain(QString programDir);
@@ -28,16 +29,11 @@ public:
 
     DrillState state;
 
-    // The drill operations over this window's state and controls.
-    DrillFlow &flow();
-
-    // Which question controls are shown: the question as a large label with a typed
-    // answer, or the question in a box with the pad or with a typed answer.
-    enum class Layout { Reading, CompoundWriting, IdiomWriting };
-    void applyLayout(Layout layout);
-    // The prompt above the question.
-    void setPrompt(const QString &caption);
-    void setQuestionFontPointSize(int points);
+    // The question-settings dialog's view.
+    DrillFlow &flow() override;
+    void applyLayout(Layout layout) override;
+    void setPrompt(const QString &caption) override;
+    void setQuestionFontPointSize(int points) override;
 
     // The drill flow's view.
     void setKanjiCaption(const std::string &text) override;

@@ -1,9 +1,9 @@
 // The main window's controls and menus as its layout gives them, and its layouts.
 #include "app/TfrmMain.h"
 
-#include "app/fonts.h"
 #include "handwriting/drawing_pad.h"
 #include "platform/composing_edit.h"
+#include "platform/fonts.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,10 +3,10 @@
 // input_method_test.sh, which starts that stack; the test reads the drill state to see
 // what was judged.
 #include "app/TfrmMain.h"
-#include "app/fonts.h"
 #include "dialogs/TfrmAdd.h"
 #include "dialogs/TfrmAnswer.h"
 #include "platform/cp932.h"
+#include "platform/fonts.h"
 #include "platform/spin_edit.h"
 #include "tests/support/program.h"
 #include "tests/support/running_program.h"
