@@ -57,7 +57,9 @@ install: build
 	@prefix="$(PREFIX)"; case "$$prefix" in /*) ;; *) prefix="$(CURDIR)/$$prefix" ;; esac; \
 	cmake --install $(BUILD_DIR) --prefix "$$prefix"
 
-deb: build
+# Builds only what the package holds, not the tests.
+deb: configure
+	@cmake --build --preset $(PRESET) --target fudemaru_package_contents
 	@cd $(BUILD_DIR) && cpack -G DEB
 
 clean:

@@ -10,8 +10,10 @@
 #include "platform/cp932.h"
 #include "platform/event_guard.h"
 #include "platform/fonts.h"
+#include "platform/kana_input.h"
 #include "platform/library_error.h"
 #include "platform/message_boxes.h"
+#include "platform/modal_windows.h"
 #include "platform/qt_text.h"
 #include "platform/sound.h"
 #include "quiz/drill_files.h"
@@ -52,6 +54,7 @@ TfrmMain::TfrmMain(QString programDir)
     tmrTimer = new QTimer(this);
     tmrTimer->setInterval(1000);
     commands_ = std::make_unique<MainCommands>(*this);
+    keepModalWindowsWith(this);
     FormCreate();
 }
 
@@ -172,6 +175,10 @@ void TfrmMain::commitComposition()
 
 void TfrmMain::focusAnswerBox()
 {
+    // The box asks for Japanese input whenever it takes the focus; already holding it, it
+    // asks again for the new question.
+    if (txtKaitou->hasFocus())
+        askForKanaInputNow(txtKaitou);
     txtKaitou->setFocus(Qt::OtherFocusReason);
 }
 

@@ -4,6 +4,7 @@
 #include "handwriting/drawing_pad.h"
 #include "platform/composing_edit.h"
 #include "platform/fonts.h"
+#include "platform/kana_input.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,10 @@ void TfrmMain::createControls(QWidget *client)
     txtKaitou = new ComposingEdit(client);
     txtKaitou->setGeometry(8, 120, 297, 24);
     txtKaitou->setFont(minchoFont(16));
+    // The input method's candidate list would cover the counters and the command buttons.
+    txtKaitou->openCandidatesBesideWindow();
+    // Answers are typed in Japanese: readings in hiragana, idioms through it.
+    askForKanaInput(txtKaitou);
 
     lblAtariNum = label(client, {24, 176, 49, 17}, QStringLiteral("正解数"));
     lblHazureNum = label(client, {96, 176, 49, 17}, QStringLiteral("不正解数"));

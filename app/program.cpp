@@ -7,6 +7,7 @@
 #include "platform/event_guard.h"
 #include "platform/fonts.h"
 #include "platform/library_error.h"
+#include "platform/message_boxes.h"
 #include "platform/sound_canberra.h"
 
 #include <QApplication>
@@ -35,8 +36,11 @@ int runProgram(QApplication &application)
     CanberraSoundPlayer player;
     setSoundPlayer(&player);
     try {
-        WindowSet windows(programFolder(QApplication::arguments().value(0), QApplication::applicationFilePath()));
+        const QString folder = programFolder(QApplication::arguments().value(0), QApplication::applicationFilePath());
+        WindowSet windows(folder);
         frmMain->show();
+        if (const QString message = unusableFolderMessage(folder); !message.isEmpty())
+            showMessage(message);
         application.exec();
     } catch (const LibraryError &error) {
         showException(error);

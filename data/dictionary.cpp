@@ -8,12 +8,17 @@
 
 namespace fudemaru {
 
-std::int32_t countEntries(std::string_view path)
+std::int64_t countLines(std::string_view path)
 {
     LineSplitter splitter([](std::string_view) { return false; }, UINT64_MAX);
     if (!readLines(path, splitter))
         throw FileOpenError(path);
-    return static_cast<std::int32_t>(splitter.lines());
+    return splitter.lines();
+}
+
+std::int32_t countEntries(std::string_view path)
+{
+    return static_cast<std::int32_t>(countLines(path));
 }
 
 std::string entryLine(std::string_view path, std::int64_t index)

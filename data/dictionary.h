@@ -14,6 +14,9 @@ namespace fudemaru {
 // ("Cannot open file %s").
 
 // The number of lines of the file.
+std::int64_t countLines(std::string_view path);
+
+// The same as the drill's 32-bit entry count.
 std::int32_t countEntries(std::string_view path);
 
 // Line `index` (from 0) of the file, as bytes without its line end. Reading stops at that

@@ -1,5 +1,7 @@
 #include "data/settings.h"
 
+#include "platform/integer_text.h"
+
 #include <string>
 
 namespace fudemaru {
@@ -17,7 +19,9 @@ void readFeedbackSettings(const IniProfile &file, std::string_view programDir, F
     settings.hazureSound = file.readString("SETUP", "HazureSound", " ");
     settings.showResult = file.readInteger("SETUP", "ShowResult", "1");
     settings.showError = file.readInteger("SETUP", "ShowError", "0");
-    settings.tolerantJudge = file.readInteger("SETUP", "TolerantJudge", "0");
+    // A key of our own beside the described ones: whatever it holds, it chooses the judge
+    // and nothing else, so a value that is no integer means off and stops nothing.
+    settings.tolerantJudge = integerOf(file.readString("SETUP", "TolerantJudge", "0")).value_or(0);
 }
 
 void writeTolerantJudge(const IniProfile &file, std::int32_t on)

@@ -24,9 +24,9 @@ IniProfile settingsFile(std::string_view programDir);
 
 // Reads the six feedback settings and then the judge of drawings (key TolerantJudge,
 // default 0) into `settings`, in their fixed order, each field set as soon as it is read.
-// The default sound of a correct answer is hit.wav in the program folder. A flag that is
-// not an integer raises IntegerConversionError; that field and the later ones keep their
-// values.
+// The default sound of a correct answer is hit.wav in the program folder. One of the six
+// flags that is not an integer raises IntegerConversionError; that field and the later
+// ones keep their values. A judge that is not an integer is off.
 void readFeedbackSettings(const IniProfile &file, std::string_view programDir, FeedbackSettings &settings);
 
 // Writes the judge of drawings; a failed write raises FileWriteError.

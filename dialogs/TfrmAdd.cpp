@@ -45,11 +45,14 @@ QLineEdit *edit(QRect geometry, const QFont &font, QWidget *parent)
     return result;
 }
 
+constexpr std::string_view readingSeparators = "*=";
+
 // A typed field as the bytes of an entry line, or nothing, with a message naming the
 // field, when it cannot be stored so that it reads back as typed: a character with no
-// Shift-JIS form, a line break (it would split the entry), or the separator that ends
-// the field (separator '\0': none).
-std::optional<std::string> entryField(const QString &text, const QString &name, char separator)
+// Shift-JIS form, a line break (it would split the entry), or one of `separators`: the
+// separator that would end the field early and, in a reading, the "=" that would split
+// the line the accepted-answers file keeps for it.
+std::optional<std::string> entryField(const QString &text, const QString &name, std::string_view separators)
 {
     std::string bytes;
     try {
@@ -62,8 +65,8 @@ std::optional<std::string> entryField(const QString &text, const QString &name, 
         showMessage(name + QStringLiteral("に改行は使えません"));
         return std::nullopt;
     }
-    if (separator != '\0' && bytes.find(separator) != std::string::npos) {
-        showMessage(name + QStringLiteral("に「") + QLatin1Char(separator) + QStringLiteral("」は使えません"));
+    if (const std::size_t at = bytes.find_first_of(separators); at != std::string::npos) {
+        showMessage(name + QStringLiteral("に「") + QLatin1Char(bytes[at]) + QStringLiteral("」は使えません"));
         return std::nullopt;
     }
     return bytes;
@@ -188,10 +191,10 @@ void TfrmAdd::addCompound()
         showMessage(QStringLiteral("漢字が手書きで書かれていません"));
         return;
     }
-    const std::optional<std::string> kanji = entryField(txtKanji->text(), kanjiName, '=');
+    const std::optional<std::string> kanji = entryField(txtKanji->text(), kanjiName, "=");
     if (!kanji)
         return;
-    const std::optional<std::string> yomi = entryField(txtYomi->text(), yomiName, '*');
+    const std::optional<std::string> yomi = entryField(txtYomi->text(), yomiName, readingSeparators);
     if (!yomi)
         return;
     // A file that cannot be opened ends the command silently; everything stays.
@@ -218,13 +221,13 @@ void TfrmAdd::addIdiom()
         showMessage(QStringLiteral("四字熟語の意味を記入してください"));
         return;
     }
-    const std::optional<std::string> kanji = entryField(txt4kanji->text(), kanjiName, '=');
+    const std::optional<std::string> kanji = entryField(txt4kanji->text(), kanjiName, "=");
     if (!kanji)
         return;
-    const std::optional<std::string> yomi = entryField(txt4yomi->text(), yomiName, '*');
+    const std::optional<std::string> yomi = entryField(txt4yomi->text(), yomiName, readingSeparators);
     if (!yomi)
         return;
-    const std::optional<std::string> mean = entryField(txtMean->text(), meanName, '\0');
+    const std::optional<std::string> mean = entryField(txtMean->text(), meanName, {});
     if (!mean)
         return;
     if (!listReadsToItsEnd(yojiPath) || !appendEntry(yojiPath, *kanji + "=" + *yomi + "*" + *mean))

@@ -1,6 +1,7 @@
 #include "dialogs/form_dialog.h"
 
 #include "platform/fonts.h"
+#include "platform/modal_windows.h"
 
 #include <QKeyEvent>
 
@@ -21,7 +22,7 @@ void FormDialog::showModalAt(const QWidget &owner, int topOffset, int leftOffset
 {
     const QPoint corner = owner.frameGeometry().topLeft();
     move(corner.x() + leftOffset, corner.y() + topOffset);
-    exec();
+    execModal(*this);
 }
 
 void FormDialog::keyPressEvent(QKeyEvent *event)

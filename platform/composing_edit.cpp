@@ -13,6 +13,22 @@ void ComposingEdit::inputMethodEvent(QInputMethodEvent *event)
     QLineEdit::inputMethodEvent(event);
 }
 
+void ComposingEdit::openCandidatesBesideWindow()
+{
+    candidatesBeside_ = true;
+    QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+}
+
+QVariant ComposingEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    const QVariant answer = QLineEdit::inputMethodQuery(query);
+    if (query != Qt::ImCursorRectangle || !candidatesBeside_)
+        return answer;
+    QRect cursor = answer.toRect();
+    cursor.moveLeft(mapFrom(window(), QPoint(window()->width(), 0)).x());
+    return cursor;
+}
+
 void ComposingEdit::commitComposition()
 {
     if (composition_.isEmpty())

@@ -5,6 +5,7 @@
 #include "platform/url_opener.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -34,8 +35,18 @@ private:
 
 HelpViewer *installed = nullptr;
 
-// More than any help document or picture of ours; what is larger is not shown.
-constexpr std::uint64_t maxResourceSize = std::uint64_t{64} << 20;
+// Far more than any help document or picture of ours; what is larger is not shown. A
+// larger document would hold the window up for seconds and take memory by the gigabyte.
+constexpr std::uint64_t maxDocumentSize = std::uint64_t{4} << 20;
+constexpr std::uint64_t maxPictureSize = std::uint64_t{16} << 20;
+
+// What stands for a picture that is refused or cannot be read: one transparent pixel.
+QImage emptyPicture()
+{
+    QImage picture(1, 1, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    return picture;
+}
 
 } // namespace
 
@@ -80,17 +91,34 @@ std::optional<QString> HelpBrowser::allowedFile(const QUrl &url) const
     return file;
 }
 
-QVariant HelpBrowser::loadResource(int, const QUrl &name)
+QVariant HelpBrowser::loadResource(int type, const QUrl &name)
 {
-    // Never a null value: the document would then read a local file by itself.
-    QByteArray bytes("");
-    if (const std::optional<QString> file = allowedFile(name)) {
-        std::string content;
+    const bool picture = type == QTextDocument::ImageResource;
+    const std::uint64_t limit = picture ? maxPictureSize : maxDocumentSize;
+    std::string content;
+    bool read = false;
+    bool tooLarge = false;
+    const std::optional<QString> file = allowedFile(name);
+    if (file) {
         const FileDescriptor opened = openLearnerFileAt(std::filesystem::path(file->toStdString()), OpenFor::Reading);
-        if (readWholeFile(opened, content, maxResourceSize) && content.size() <= maxResourceSize)
-            bytes = QByteArray::fromStdString(content);
+        read = readWholeFile(opened, content, limit);
+        tooLarge = read && content.size() > limit;
     }
-    return bytes;
+    // Every picture asked for is given one: given none, the document would load the file
+    // by its name itself, from anywhere and waiting on a FIFO.
+    if (picture) {
+        QImage image;
+        if (read && !tooLarge)
+            image.loadFromData(QByteArray::fromStdString(content));
+        return image.isNull() ? emptyPicture() : image;
+    }
+    if (tooLarge && type == QTextDocument::HtmlResource)
+        return QString(QStringLiteral("<p>") + QStringLiteral("ヘルプの文書が大きすぎるため表示しません (%1 MB まで): %2")
+                                                   .arg(QString::number(limit >> 20), file.value_or(QString()))
+                                                   .toHtmlEscaped()
+                       + QStringLiteral("</p>"));
+    // Never a null value: the document would then read a local file by itself.
+    return read && !tooLarge ? QByteArray::fromStdString(content) : QByteArray("");
 }
 
 void HelpBrowser::followLink(const QUrl &link)

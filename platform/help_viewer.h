@@ -25,9 +25,10 @@ HelpViewer &helpViewer();
 // Installs a viewer for every later call; nullptr restores the help window.
 void setHelpViewer(HelpViewer *viewer);
 
-// The help's browser pane. It shows only files of the help document's own folder (and
-// the folders in it), each read as the program reads every file a learner may put in
-// place: never waiting on a FIFO or device. A link to the web (http, https) or to mail
+// The help's browser pane. It shows only regular files of the help document's own
+// folder (and the folders in it), each read as the program reads every file a learner
+// may put in place: never waiting on a FIFO or device. Relative names are taken from the
+// document's folder. A link to the web (http, https) or to mail
 // goes to the desktop's opener; a link to another file of the folder is followed; any
 // other link does nothing.
 class HelpBrowser : public QTextBrowser {
@@ -37,7 +38,9 @@ public:
     // Shows the document and from then on allows its folder.
     void showDocument(const QString &path);
 
-    // A file of the allowed folder, read whole; empty for anything else.
+    // A file of the allowed folder, read whole; empty for anything else. A picture is
+    // always one (one transparent pixel for what is refused or unreadable), and a
+    // document too large to show is a line saying so.
     QVariant loadResource(int type, const QUrl &name) override;
 
 private:

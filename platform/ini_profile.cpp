@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <vector>
 
 #include <fcntl.h>
@@ -121,19 +122,49 @@ fs::path linkTarget(fs::path path)
 }
 
 // The temporary files of a save are named after the file: "Setup.ini.fudemaru-" and six
-// characters of mkstemp.
+// characters of its own.
 constexpr std::string_view temporaryMark = ".fudemaru-";
-
-std::string temporaryPattern(const fs::path &target)
-{
-    return target.string() + std::string(temporaryMark) + "XXXXXX";
-}
 
 bool isTemporaryOf(const fs::path &candidate, const fs::path &target)
 {
     const std::string name = candidate.filename().string();
     const std::string prefix = target.filename().string() + std::string(temporaryMark);
     return name.size() == prefix.size() + 6 && name.starts_with(prefix);
+}
+
+// The path still names the open file (a clean-up, or a save, may have taken it since).
+bool stillNamed(const FileDescriptor &file, const fs::path &path)
+{
+    struct stat opened, named;
+    return ::fstat(file.get(), &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev
+        && opened.st_ino == named.st_ino;
+}
+
+// A new temporary file beside the target, locked before a byte is written, so that the
+// clean-up of another start (which removes only what it can lock) never takes it while
+// it is written. It is created with the mode of any new file (the umask applied by the
+// open itself). A file that a clean-up took between its creation and the lock is let go
+// and another made. Nothing when none can be made (a read-only folder, say).
+FileDescriptor newTemporary(const fs::path &target, std::string &name)
+{
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target.string() + std::string(temporaryMark);
+        for (int i = 0; i < 6; ++i)
+            name += letters[random() % (sizeof letters - 1)];
+        FileDescriptor file(::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (!file) {
+            if (errno == EEXIST || errno == EINTR)
+                continue;
+            return {};
+        }
+        while (::flock(file.get(), LOCK_EX) != 0 && errno == EINTR) {
+        }
+        if (stillNamed(file, name))
+            return file;
+    }
+    return {};
 }
 
 // The whole text, or nothing when the file is missing, cannot be read or is too large.
@@ -159,33 +190,42 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
-// Writes the text to a new file beside the target and puts it in the target's place. It
-// takes the mode (and, where allowed, the owner) of `old`, or a new file's mode when there
-// is none. The new file is locked while it is written, so that removeLeftovers of another
-// run leaves it alone.
-bool replaceFile(const fs::path &target, std::string_view text, const struct stat *old)
+// Writes the text over an open file from its start and cuts it to the text's length.
+bool writeInPlace(const FileDescriptor &file, std::string_view text)
 {
-    std::string temporary = temporaryPattern(target);
-    const FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    return ::lseek(file.get(), 0, SEEK_SET) == 0 && writeAll(file.get(), text)
+        && ::ftruncate(file.get(), static_cast<off_t>(text.size())) == 0 && ::fsync(file.get()) == 0;
+}
+
+// Writes the text to a new file beside the target and puts it in the target's place. It
+// takes the mode (and, where allowed, the owner) of `old`, the target as it stands (open
+// in `current`), or a new file's mode when there is none. When no new file can be made
+// beside it (a read-only folder) or put in its place (a file mounted there), the text is
+// written over the target itself, as a plain save does.
+bool replaceFile(const fs::path &target, std::string_view text, const FileDescriptor &current, const struct stat *old)
+{
+    std::string temporary;
+    const FileDescriptor file = newTemporary(target, temporary);
     if (!file)
-        return false;
-    ::flock(file.get(), LOCK_EX);
-    mode_t mode;
+        return old && writeInPlace(current, text);
     if (old) {
         // Giving the file away fails for an ordinary user unless it is already theirs.
         if (::fchown(file.get(), old->st_uid, old->st_gid) != 0)
             (void)::fchown(file.get(), static_cast<uid_t>(-1), old->st_gid);
-        mode = old->st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
+        if (::fchmod(file.get(), old->st_mode & 07777) != 0) {
+            ::unlink(temporary.c_str());
+            return false;
+        }
     }
-    const bool written = writeAll(file.get(), text) && ::fchmod(file.get(), mode) == 0 && ::fsync(file.get()) == 0
-        && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!written)
+    if (!writeAll(file.get(), text) || ::fsync(file.get()) != 0) {
         ::unlink(temporary.c_str());
-    return written;
+        return false;
+    }
+    if (::rename(temporary.c_str(), target.c_str()) == 0)
+        return true;
+    const int renameError = errno;
+    ::unlink(temporary.c_str());
+    return old && (renameError == EBUSY || renameError == EXDEV || renameError == EPERM) && writeInPlace(current, text);
 }
 
 } // namespace
@@ -279,8 +319,9 @@ void IniProfile::removeLeftovers() const
     for (const fs::directory_entry &entry : fs::directory_iterator(target.parent_path(), error)) {
         if (!isTemporaryOf(entry.path(), target))
             continue;
+        // Only a file no save holds, and still the one under that name once locked.
         const FileDescriptor file = openLearnerFileAt(entry.path(), OpenFor::Reading);
-        if (file && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0)
+        if (file && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0 && stillNamed(file, entry.path()))
             fs::remove(entry.path(), error);
     }
 }
@@ -309,10 +350,11 @@ void IniProfile::writeString(std::string_view section, std::string_view key, std
     if (!exists && errno != ENOENT)
         throw FileWriteError(path_);
     std::string text;
+    FileDescriptor current;
     if (exists) {
         // Opened for writing as it stands: a file this user may not write (mode 0444, say)
         // is refused, never replaced behind its back.
-        const FileDescriptor current = openLearnerFileAt(target, OpenFor::Updating);
+        current = openLearnerFileAt(target, OpenFor::Updating);
         if (!current || ::fstat(current.get(), &old) != 0)
             throw FileWriteError(path_);
         if (old.st_size > static_cast<off_t>(sizeLimit))
@@ -322,7 +364,7 @@ void IniProfile::writeString(std::string_view section, std::string_view key, std
             throw FileWriteError(path_);
         text = *read;
     }
-    if (!replaceFile(target, iniWithValue(text, section, key, value), exists ? &old : nullptr))
+    if (!replaceFile(target, iniWithValue(text, section, key, value), current, exists ? &old : nullptr))
         throw FileWriteError(path_);
 }
 

@@ -33,7 +33,7 @@ public:
     bool tooLarge() const;
 
     // Removes the temporary files a save cut short (by a kill, say) left beside the file.
-    // One that a save still holds is left alone.
+    // One that a save of any running program is writing is left alone.
     void removeLeftovers() const;
 
     // The value, or the default with its trailing blanks removed when the file, the section
@@ -45,7 +45,9 @@ public:
 
     // Sets the key, creating the file when needed. The file is replaced whole by a new one
     // written beside it, so a failed write never leaves it cut short; the new one keeps
-    // the old one's mode and, where this user may give it, its owner. A symbolic link
+    // the old one's mode and, where this user may give it, its owner. When nothing can be
+    // made beside it (a read-only folder) or put in its place (a file mounted there), an
+    // existing file is written over where it stands. A symbolic link
     // stays and the file it leads to is replaced (created, when it is missing). Raises
     // FileWriteError when the file itself may not be written by this user, is no regular
     // file or cannot be replaced, and FileTooLargeError when it is larger than sizeLimit;

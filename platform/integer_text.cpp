@@ -6,18 +6,24 @@
 
 namespace fudemaru {
 
+std::optional<std::int32_t> integerOf(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty() || text.front() == '+')
+        return std::nullopt;
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
 std::int32_t toInteger(std::string_view text)
 {
-    std::string_view digits = text;
-    if (!digits.empty() && digits.front() == '+')
-        digits.remove_prefix(1);
-    if (digits.empty() || digits.front() == '+')
-        throw IntegerConversionError(text);
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size())
-        throw IntegerConversionError(text);
-    return value;
+    if (const std::optional<std::int32_t> value = integerOf(text))
+        return *value;
+    throw IntegerConversionError(text);
 }
 
 } // namespace fudemaru

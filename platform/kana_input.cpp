@@ -41,4 +41,13 @@ void askForKanaInput(QWidget *edit)
     edit->installEventFilter(new FocusWatcher(edit));
 }
 
+void askForKanaInputNow(QWidget *edit)
+{
+    // After the toolkit has told the input method about a focus just given.
+    QTimer::singleShot(50, edit, [edit] {
+        if (edit->hasFocus())
+            turnOnInputMethod();
+    });
+}
+
 } // namespace fudemaru

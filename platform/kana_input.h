@@ -11,4 +11,8 @@ namespace fudemaru {
 // the request goes nowhere and the edit behaves as any other.
 void askForKanaInput(QWidget *edit);
 
+// Asks the input method once, now, to turn Japanese input on for the edit, when the edit
+// has the focus (the request acts on whatever field has it).
+void askForKanaInputNow(QWidget *edit);
+
 } // namespace fudemaru

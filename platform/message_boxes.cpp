@@ -1,5 +1,7 @@
 #include "platform/message_boxes.h"
 
+#include "platform/modal_windows.h"
+
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -21,7 +23,7 @@ public:
             frame.moveCenter(screen->availableGeometry().center());
             box.move(frame.topLeft());
         }
-        box.exec();
+        execModal(box);
     }
 };
 

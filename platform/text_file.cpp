@@ -6,14 +6,17 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,9 +112,9 @@ std::filesystem::path nativePath(std::string_view cp932Path)
 bool LineSplitter::takeLine(std::string_view rest)
 {
     ++lines_;
+    inLine_ = false;
     if (skip_ > 0) {
         --skip_;
-        partial_.clear();
         return true;
     }
     if (partial_.empty())
@@ -138,7 +141,7 @@ bool LineSplitter::feed(std::string_view piece)
             if (*ends > 0) {
                 skip_ -= *ends;
                 lines_ += static_cast<std::int64_t>(*ends);
-                partial_.clear();
+                inLine_ = false;
                 // The next line starts after the run's last line end; an LF right after
                 // the run that completes a CR LF is passed over in the next block.
                 const std::string_view run(data + block, runSize);
@@ -165,7 +168,7 @@ bool LineSplitter::feed(std::string_view piece)
             // Lines only to be counted: the whole block at once.
             skip_ -= endCount;
             lines_ += static_cast<std::int64_t>(endCount);
-            partial_.clear();
+            inLine_ = false;
             const std::size_t last = blockSize - 1 - static_cast<std::size_t>(std::countl_zero(ends));
             start = block + last + 1 + (crLf >> 1 >> last & 1);
             continue;
@@ -190,14 +193,18 @@ bool LineSplitter::feed(std::string_view piece)
             return false;
         }
     }
-    if (start < size)
-        partial_.append(data + start, size - start);
+    if (start < size) {
+        inLine_ = true;
+        // A line only counted is not kept: a list of one huge line costs nothing to count.
+        if (skip_ == 0)
+            partial_.append(data + start, size - start);
+    }
     return true;
 }
 
 void LineSplitter::finish()
 {
-    if (!done_ && !partial_.empty())
+    if (!done_ && inLine_)
         takeLine({});
     partial_.clear();
     done_ = true;
@@ -276,12 +283,33 @@ std::vector<std::string> loadLines(std::string_view cp932Path)
     return lines;
 }
 
+namespace {
+
+// Appends of other runs of the program wait for this one, which locks the file too, so
+// that what a failed write added is told apart from their lines. A lock that some other
+// program keeps is waited for two seconds at most: the append then goes on without it,
+// since the window must never hang on a file.
+void lockForAppending(int file)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= giveUp)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+} // namespace
+
 bool appendLine(std::string_view cp932Path, std::string_view line)
 {
     const std::filesystem::path path = nativePath(cp932Path);
     struct stat before;
     const bool existed = ::stat(path.c_str(), &before) == 0;
     const FileDescriptor file = openLearnerFileAt(path, OpenFor::Appending);
+    if (!file)
+        return false;
+    lockForAppending(file.get());
     const std::int64_t oldSize = fileSize(file);
     if (oldSize < 0)
         return false;
@@ -297,15 +325,21 @@ bool appendLine(std::string_view cp932Path, std::string_view line)
     whole.append(line);
     whole += "\r\n";
     // One write: the line lands whole or, when the disk is full, not at all, since what
-    // part of it did land is cut off again.
+    // part of it did land is cut off again: only that part, where it landed, and only
+    // while nothing stands after it.
     ssize_t written;
     do
         written = ::write(file.get(), whole.data(), whole.size());
     while (written < 0 && errno == EINTR);
     if (written == static_cast<ssize_t>(whole.size()))
         return true;
-    if (written > 0 && ::ftruncate(file.get(), oldSize) != 0)
-        return false;
+    if (written > 0) {
+        const off_t end = ::lseek(file.get(), 0, SEEK_CUR);
+        struct stat now;
+        if (end < written || ::fstat(file.get(), &now) != 0 || now.st_size != end
+            || ::ftruncate(file.get(), end - written) != 0)
+            return false;
+    }
     struct stat after;
     if (!existed && ::lstat(path.c_str(), &after) == 0 && S_ISREG(after.st_mode) && after.st_size == 0)
         ::unlink(path.c_str());

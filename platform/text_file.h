@@ -44,7 +44,8 @@ private:
     Visitor visit_;
     std::uint64_t skip_;
     std::int64_t lines_ = 0;
-    std::string partial_;  // the start of a line that goes on in the next piece
+    bool inLine_ = false;  // a line begun in an earlier piece goes on
+    std::string partial_;  // its start, when it is to be handed on
     bool afterCr_ = false; // the last piece ended with a CR: an LF first belongs to it
     bool done_ = false;
     bool endedAtNul_ = false;
@@ -69,8 +70,9 @@ bool readWholeFile(std::string_view cp932Path, std::string &bytes);
 
 // Appends the line and CR LF to a learner's file, creating the file (not its folder), in
 // one write. The line is added whole or the file is left as it was: false when the file
-// cannot be opened, or when the write fails (a full disk, say), after cutting the file
-// back to its old size. When the file does not end with a line end, one is written first,
+// cannot be opened, or when the write fails (a full disk, say), after cutting off what
+// the write added (never a line another program appended after it). Other appends of
+// the program wait while one is under way. When the file does not end with a line end, one is written first,
 // so the line starts a line of its own and the last one is left as it was.
 bool appendLine(std::string_view cp932Path, std::string_view line);
 

@@ -14,8 +14,8 @@ IniProfile settingsFile(const DrillState &state);
 
 // Reads the six feedback settings and then the judge of drawings (key TolerantJudge,
 // default 0) into the drill state, in their fixed order, each field set as soon as it is
-// read. A flag that is not an integer raises IntegerConversionError; that field and the
-// later ones keep their values.
+// read. One of the six flags that is not an integer raises IntegerConversionError; that
+// field and the later ones keep their values. A judge that is not an integer is off.
 void loadSettings(const IniProfile &file, DrillState &state);
 
 // Writes the judge of drawings, then puts it in force. A failed write raises

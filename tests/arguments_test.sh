@@ -16,13 +16,15 @@ for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null 2>&1 || fail "$tool not found: run tools/install-deps.sh"
 done
 
+. "$(dirname "$0")/support/processes.sh"
 work=$(mktemp -d)
+# Ends the program and Xvfb, waits for them, then removes the folder they write into; the
+# test's status stays the one it ended with.
 cleanup() {
-    [ -s "$work/program.pid" ] && kill "$(cat "$work/program.pid")" 2>/dev/null || true
-    [ -s "$work/xvfb.pid" ] && kill "$(cat "$work/xvfb.pid")" 2>/dev/null || true
-    rm -rf "$work"
+    end_processes "$(cat "$work/program.pid" 2>/dev/null)" "$(cat "$work/xvfb.pid" 2>/dev/null)"
+    remove_folder "$work"
 }
-trap cleanup EXIT
+trap 'status=$?; set +e; cleanup; exit "$status"' EXIT
 trap 'exit 1' INT TERM HUP
 
 # A copy of the program folder, so that nothing the program writes lands in the build.

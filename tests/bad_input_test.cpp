@@ -10,6 +10,7 @@
 #include "dialogs/TfrmSetup.h"
 #include "handwriting/drawing_pad.h"
 #include "platform/cp932.h"
+#include "platform/help_viewer.h"
 #include "platform/qt_text.h"
 #include "platform/radio_group.h"
 #include "platform/sound.h"
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -256,6 +258,49 @@ QString hintShown(QWidget *widget)
         return rendered.toPlainText();
     }
     return {};
+}
+
+// A red picture, outside the program folder (which is "program" in the temporary folder).
+void writeSecretPicture(const fs::path &programDir)
+{
+    QImage secret(80, 80, QImage::Format_RGB32);
+    secret.fill(Qt::red);
+    ASSERT_TRUE(secret.save(QString::fromStdString((programDir.parent_path() / "secret.png").string())));
+}
+
+// Opens the help as the learner does, from the folder `workingDir` (the program may be
+// started from anywhere), and tells whether its window shows anything red; it is then
+// closed.
+bool helpShowsRed(const fs::path &workingDir)
+{
+    const fs::path before = fs::current_path();
+    fs::current_path(workingDir);
+    frmMain->cmdHelp->trigger();
+    HelpWindow *window = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *help = dynamic_cast<HelpWindow *>(top); help && help->isVisible())
+            window = help;
+    QImage shown;
+    if (window) {
+        EXPECT_TRUE(window->browser()->toPlainText().startsWith(QStringLiteral("help")));
+        shown = window->grab().toImage();
+        window->close();
+        QApplication::processEvents();
+    }
+    fs::current_path(before);
+    if (!window)
+        ADD_FAILURE() << "the help window did not open";
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixelColor(x, y) == QColor(Qt::red))
+                return true;
+    return false;
+}
+
+// The program folder of a running learner.
+fs::path programDirOf(Learner &learner)
+{
+    return fs::path(cp932::toUtf8(learner.state().appDir)).parent_path();
 }
 
 const char *const acceptFailed = "ファイルを開く事ができませんでした\nこの辞書ファイルには正解を保存するファイルが関連付けていない可能性があります。\n"
@@ -699,6 +744,52 @@ const Case cases[] = {
      },
      {"Fudemaruのフォルダの名前に、Shift-JISで表せない文字があります。\n{dir}\n"
       "英数字と日本語だけの名前のフォルダに移してから起動してください。"},
+     {}},
+    // The help shows nothing but its own folder's regular files, and never waits.
+    {"TheHelpShowsNoPictureNamedByItsFullPath", "program",
+     [](const fs::path &dir) {
+         writeWordLists(dir);
+         writeSecretPicture(dir);
+         write(dir / "Fudemaru.html", "<p>help</p><img src=\"" + (dir.parent_path() / "secret.png").string() + "\">");
+     },
+     [](Learner &learner) { EXPECT_FALSE(helpShowsRed(programDirOf(learner))); },
+     {},
+     {}},
+    {"TheHelpShowsNoPictureThroughALinkThatLeadsOut", "program",
+     [](const fs::path &dir) {
+         writeWordLists(dir);
+         writeSecretPicture(dir);
+         fs::create_directories(dir / "help");
+         fs::create_symlink(dir.parent_path() / "secret.png", dir / "help/stroke-code.png");
+         write(dir / "Fudemaru.html", "<p>help</p><img src=\"help/stroke-code.png\">");
+     },
+     [](Learner &learner) { EXPECT_FALSE(helpShowsRed(programDirOf(learner))); },
+     {},
+     {}},
+    {"TheHelpDoesNotWaitOnAFifoInItsFolder", "program",
+     [](const fs::path &dir) {
+         writeWordLists(dir);
+         fs::create_directories(dir / "help");
+         ASSERT_EQ(::mkfifo((dir / "help/stroke-code.png").c_str(), 0600), 0);
+         write(dir / "Fudemaru.html", "<p>help</p><img src=\"help/stroke-code.png\"><img src=\"help/../help/stroke-code.png\">");
+     },
+     [](Learner &learner) {
+         QElapsedTimer clock;
+         clock.start();
+         EXPECT_FALSE(helpShowsRed(programDirOf(learner)));
+         EXPECT_LT(clock.elapsed(), 5000);
+     },
+     {},
+     {}},
+    {"TheHelpTakesARelativeNameFromItsOwnFolder", "program",
+     [](const fs::path &dir) {
+         writeWordLists(dir);
+         writeSecretPicture(dir);
+         write(dir / "Fudemaru.html", "<p>help</p><img src=\"secret.png\">");
+     },
+     // Started from the folder that holds secret.png, which the help's folder does not.
+     [](Learner &learner) { EXPECT_FALSE(helpShowsRed(programDirOf(learner).parent_path())); },
+     {},
      {}},
 };
 

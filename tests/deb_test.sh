@@ -28,17 +28,19 @@ for tool in dpkg cpack lintian appstreamcli Xvfb xdotool xclip runuser useradd; 
     command -v "$tool" >/dev/null || stop "$tool not found: run tools/install-deps.sh"
 done
 
+. "$(dirname "$0")/support/processes.sh"
 work=$(mktemp -d)
 program=""
 installed=no
+# Ends the program and Xvfb and waits for them before the package and the folder they
+# write into go; the test's status stays the one it ended with.
 cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null
-    [ -s "$work/xvfb.pid" ] && kill "$(cat "$work/xvfb.pid")" 2>/dev/null
+    end_processes "$program" "$(cat "$work/xvfb.pid" 2>/dev/null)"
     [ "$installed" = yes ] && dpkg -r fudemaru >/dev/null 2>&1
-    rm -rf "$work"
+    remove_folder "$work"
 }
-trap cleanup EXIT
-trap 'exit 1' INT TERM
+trap 'status=$?; set +e; cleanup; exit "$status"' EXIT
+trap 'exit 1' INT TERM HUP
 
 # dpkg does not wait for a lock held by another package manager: try again meanwhile.
 dpkg_run() {
@@ -94,7 +96,7 @@ window() {
 }
 # Ends the running program.
 finish() {
-    kill "$program" 2>/dev/null
+    end_processes "$program"
     wait "$program" 2>/dev/null || true
     program=""
 }

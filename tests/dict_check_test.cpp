@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"1: empty headword", "2: empty reading", "3: empty stroke code", "4: empty headword",
                    "4: empty reading", "4: empty stroke code"},
                   1},
+        CheckCase{"equals_in_the_reading", "jyukugo.txt", sjis("漢字=かん=じ*1212\r\n"),
+                  {"1: \"=\" in the reading would split the line the accepted answers (jukugo.ans) keep for it"}, 1},
         CheckCase{"empty_meaning", "yoji.txt", sjis("一石二鳥=いっせきにちょう*\r\n"), {"1: empty meaning"}, 1},
         CheckCase{"odd_length_code", "jyukugo.txt", sjis("土産=みやげ*121\r\n"),
                   {"1: stroke code has an odd number of digits (3)"}, 1},

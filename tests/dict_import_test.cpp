@@ -3,9 +3,11 @@
 #include "quiz/entry.h"
 #include "tests/support/dict_tool_run.h"
 #include "tests/support/temp_dir.h"
+#include "tools/fudemaru-dict/dict_import.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -53,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"2: headword: \"=\" would end the headword there in the drill's split"}},
         RefusalCase{"star_in_reading", "idioms", "一石二鳥\tいっせきにちょう\t得\n一石二鳥\tいっせき*にちょう\t得\n",
                     {"2: reading: \"*\" would end the reading there in the drill's split"}},
+        RefusalCase{"equals_in_reading", "compounds", "一\tいち\n漢字\tかん=じ\n",
+                    {"2: reading: \"=\" would split the line the accepted answers (jukugo.ans) keep for it"}},
         RefusalCase{"emoji_in_reading", "compounds", "一\tいち\n土産\tみやげ😀\n",
                     {"2: reading: \"😀\" (U+1F600) has no Shift-JIS form"}},
         RefusalCase{"emoji_in_meaning", "idioms", "一石二鳥\tいっせきにちょう\t得😀\n",
@@ -73,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"1: expected idiom TAB reading TAB meaning, found 2 fields"}},
         RefusalCase{"no_tab", "compounds", "土産 みやげ\n", {"1: expected headword TAB reading, found 1 field"}},
         RefusalCase{"not_utf8", "compounds", "一\tいち\n" + sjis("土産") + "\tみやげ\n", {"2: headword: not UTF-8 text"}},
-        RefusalCase{"cr_inside_a_field", "idioms", "一石二鳥\tいっせきにちょう\t一つ\rで二つ\r\n",
-                    {"1: meaning: a CR, which would start a new line in the list"}},
+        RefusalCase{"a_cr_ends_a_line", "idioms", "一石二鳥\tいっせきにちょう\t一つ\rで二つ\r\n",
+                    {"2: expected idiom TAB reading TAB meaning, found 1 field"}},
         RefusalCase{"nul_inside_a_field", "idioms", "一石二鳥\tいっせきにちょう\t得" + std::string(1, '\0') + "る\n",
                     {"1: meaning: a NUL byte, where the drill would stop reading the list"}}),
     [](const testing::TestParamInfo<RefusalCase> &info) { return info.param.name; });
@@ -135,6 +139,34 @@ TEST(DictImport, IdiomsKeepSeparatorsInTheMeaning)
                                    "yoji.txt");
     expectEntries(entries, {{sjis("一石二鳥"), sjis("いっせきにちょう"), sjis("一つ=二つ*得る")},
                             {sjis("十人十色"), sjis("じゅうにんといろ"), sjis("人それぞれ～①")}});
+}
+
+// Tables as editors save them: a byte order mark, lines ending in CR alone.
+TEST(DictImport, ABomIsSkippedAndEveryLineEndReads)
+{
+    const auto entries = roundTrip("compounds", "\xEF\xBB\xBF一\tいち\r上\tうえ\r\n人\tひと\n\r\r上\tじょう\r", "jyukugo.txt");
+    expectEntries(entries, {{sjis("一"), sjis("いち"), "11"},
+                            {sjis("上"), sjis("うえ"), "021111"},
+                            {sjis("人"), sjis("ひと"), "2212"},
+                            {sjis("上"), sjis("じょう"), "021111"}});
+}
+
+// A table of nothing but bad lines: the refusals are not gathered without end, the
+// import stops after a few hundred.
+TEST(DictImport, StopsAfterAFewHundredRefusals)
+{
+    test::TempDir dir;
+    std::string table;
+    for (int i = 0; i < 100000; ++i)
+        table += "\t\n";
+    const std::string file = dir.write("tabs.tsv", table).string();
+    const test::ToolRun run = test::runTool({"import", "compounds", file});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), static_cast<long>(maxRefusals) + 1);
+    EXPECT_TRUE(run.err.starts_with("fudemaru-dict: " + file + ":1: headword: empty\n"));
+    EXPECT_TRUE(run.err.ends_with("fudemaru-dict: stopped after " + std::to_string(maxRefusals)
+                                  + " refusals; nothing written\n"));
 }
 
 TEST(DictImport, WritesCrLfShiftJis)

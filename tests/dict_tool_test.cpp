@@ -62,6 +62,19 @@ INSTANTIATE_TEST_SUITE_P(
                     ToolCase{"line_without_index", {"line", "FILE"}, 2, "", "usage: "}),
     [](const testing::TestParamInfo<ToolCase> &info) { return info.param.name; });
 
+// Names whose Shift-JIS form reads back as another name (¥ as "\\", − as "－"): the
+// messages name each file as it was given.
+TEST(DictTool, MessagesNameTheFileAsGiven)
+{
+    test::TempDir dir;
+    for (const char *name : {"a¥b.txt", "a−b.txt", "a‖b.txt", "a¬b.txt"}) {
+        const std::string file = dir.dir() + name;
+        EXPECT_EQ(test::runTool({"count", file}).err, "fudemaru-dict: Cannot open file " + file + "\n");
+        EXPECT_EQ(test::runTool({"line", "0", file}).err, "fudemaru-dict: Cannot open file " + file + "\n");
+        EXPECT_EQ(test::runTool({"check", "--idioms", file}).err, "fudemaru-dict: Cannot open file " + file + "\n");
+    }
+}
+
 TEST(DictToolHelp, AnswersOnStandardOutput)
 {
     for (const auto &[option, shape] : {std::pair{"--help", "usage: fudemaru-dict count FILE\n(.*\n)+"},

@@ -2,6 +2,7 @@
 #include "tests/support/recorded_url_opener.h"
 #include "tests/support/temp_dir.h"
 
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -64,38 +65,69 @@ TEST(HelpWindow, OpensAgainAtTheStartAndReadsTheFileAfresh)
     EXPECT_TRUE(window.browser()->toPlainText().endsWith(QStringLiteral("added")));
 }
 
-// The help reads only its own folder, and never waits on what a document names.
+// The help reads only regular files of its own folder, and never waits on what a document
+// names. Every picture asked for is one: the one asked for, or an empty pixel.
 TEST(HelpBrowser, LoadsOnlyRegularFilesOfTheDocumentsFolder)
 {
     test::TempDir outside;
-    outside.write("secret.txt", "secret");
+    QImage secret(5, 5, QImage::Format_RGB32);
+    secret.fill(Qt::red);
+    ASSERT_TRUE(secret.save(pathOf(outside.path() / "secret.png")));
     test::TempDir dir;
     const auto document = dir.write("Fudemaru.html", "<p>help</p>");
-    dir.write("help/picture.png", "picture");
+    std::filesystem::create_directory(dir.path() / "help");
+    QImage picture(2, 3, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(pathOf(dir.path() / "help/picture.png")));
+    dir.write("help/style.css", "p {}");
+    dir.write("help/broken.png", "no picture");
     ASSERT_EQ(mkfifo((dir.path() / "help/fifo.png").c_str(), 0600), 0);
-    std::filesystem::create_symlink(outside.path() / "secret.txt", dir.path() / "help/link.png");
+    std::filesystem::create_symlink(outside.path() / "secret.png", dir.path() / "help/link.png");
     std::filesystem::create_symlink("/dev/zero", dir.path() / "help/zero.png");
     HelpWindow window;
     window.showDocument(pathOf(document));
 
+    const QSize shown(2, 3);
+    const QSize empty(1, 1);
     const struct {
         const char *name;
         QString url;
-        QByteArray loaded;
+        QSize picture;
     } rows[] = {
-        {"a picture beside it", QStringLiteral("help/picture.png"), "picture"},
-        {"the same by its full path", QUrl::fromLocalFile(pathOf(dir.path() / "help/picture.png")).toString(), "picture"},
-        {"a FIFO", QStringLiteral("help/fifo.png"), ""},
-        {"a device behind a link", QStringLiteral("help/zero.png"), ""},
-        {"a device by its path", QStringLiteral("file:///dev/zero"), ""},
-        {"a link out of the folder", QStringLiteral("help/link.png"), ""},
-        {"up and out of the folder", QStringLiteral("../") + pathOf(outside.path().filename()) + QStringLiteral("/secret.txt"), ""},
-        {"a file elsewhere", QUrl::fromLocalFile(pathOf(outside.path() / "secret.txt")).toString(), ""},
-        {"the web", QStringLiteral("https://example.org/x.png"), ""},
+        {"a picture beside it", QStringLiteral("help/picture.png"), shown},
+        {"the same by its full path", QUrl::fromLocalFile(pathOf(dir.path() / "help/picture.png")).toString(), shown},
+        {"a file that is no picture", QStringLiteral("help/broken.png"), empty},
+        {"a FIFO", QStringLiteral("help/fifo.png"), empty},
+        {"a device behind a link", QStringLiteral("help/zero.png"), empty},
+        {"a device by its path", QStringLiteral("file:///dev/zero"), empty},
+        {"a link out of the folder", QStringLiteral("help/link.png"), empty},
+        {"up and out of the folder", QStringLiteral("../") + pathOf(outside.path().filename()) + QStringLiteral("/secret.png"), empty},
+        {"a file elsewhere", QUrl::fromLocalFile(pathOf(outside.path() / "secret.png")).toString(), empty},
+        {"a file elsewhere by its bare path", pathOf(outside.path() / "secret.png"), empty},
+        {"the web", QStringLiteral("https://example.org/x.png"), empty},
     };
-    for (const auto &row : rows)
-        EXPECT_EQ(window.browser()->loadResource(QTextDocument::ImageResource, QUrl(row.url)).toByteArray(), row.loaded)
-            << row.name;
+    for (const auto &row : rows) {
+        const QVariant loaded = window.browser()->loadResource(QTextDocument::ImageResource, QUrl(row.url));
+        ASSERT_EQ(loaded.userType(), QMetaType::QImage) << row.name;
+        EXPECT_EQ(loaded.value<QImage>().size(), row.picture) << row.name;
+    }
+    // Text is given as bytes, or as none.
+    EXPECT_EQ(window.browser()->loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("help/style.css"))).toByteArray(), "p {}");
+    EXPECT_EQ(window.browser()->loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("help/fifo.png"))).toByteArray(), "");
+}
+
+// A document too large to be help is not read into the window: a line says why.
+TEST(HelpWindow, ADocumentTooLargeIsALineOfText)
+{
+    test::TempDir dir;
+    std::string huge = "<p>start</p>";
+    huge.resize((std::size_t{4} << 20) + 1, 'x');
+    const auto document = dir.write("Fudemaru.html", huge);
+    HelpWindow window;
+    window.showDocument(pathOf(document));
+    const QString text = window.browser()->toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("ヘルプの文書が大きすぎるため表示しません"))) << text.left(80).toStdString();
+    EXPECT_LT(text.size(), 1000);
 }
 
 TEST(HelpBrowser, ADocumentNamingAFifoAndADeviceIsShownAtOnce)

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -226,9 +228,25 @@ INSTANTIATE_TEST_SUITE_P(
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read, 0}),
     [](const testing::TestParamInfo<ReplaceCase> &info) { return info.param.name; });
 
+// Runs `attempt` as an ordinary user: as root (who may write any file) in a child
+// process as the user nobody. True when it returned true.
+bool asOrdinaryUser(const std::function<bool()> &attempt)
+{
+    if (::geteuid() != 0)
+        return attempt();
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        const bool asNobody = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+        std::_Exit(asNobody && attempt() ? 0 : 1);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // The file itself must be writable by the user: a read-only Setup.ini in a writable folder
-// is refused, not replaced. Root may write any file, so as root the check runs as the
-// user nobody, in a child process.
+// is refused, not replaced.
 TEST(IniProfile, AFileTheUserMayNotWriteIsRefusedAndLeftAsItWas)
 {
     test::TempDir dir;
@@ -236,28 +254,95 @@ TEST(IniProfile, AFileTheUserMayNotWriteIsRefusedAndLeftAsItWas)
     const fs::path file = dir.path() / "Setup.ini";
     std::ofstream(file) << "[SETUP]\r\nShowResult=1\r\n";
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const auto attempt = [&] {
+    EXPECT_TRUE(asOrdinaryUser([&] {
         try {
             IniProfile(dir.dir() + "Setup.ini").writeString("SETUP", "ShowResult", "0");
         } catch (const FileWriteError &error) {
             return std::string(error.what()) == "Unable to write to " + dir.dir() + "Setup.ini";
         }
         return false;
-    };
-    if (::geteuid() != 0) {
-        EXPECT_TRUE(attempt());
-    } else {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            const bool asNobody = ::setgid(65534) == 0 && ::setuid(65534) == 0;
-            std::_Exit(asNobody && attempt() ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    }));
     EXPECT_EQ(readAll(file), "[SETUP]\r\nShowResult=1\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
+}
+
+// A writable Setup.ini in a folder the user may not write: nothing can be made beside
+// it, so it is written where it stands.
+TEST(IniProfile, AWritableFileInAReadOnlyFolderIsWrittenInPlace)
+{
+    test::TempDir dir;
+    fs::permissions(dir.path(), fs::perms::all);
+    const fs::path folder = dir.path() / "program";
+    fs::create_directory(folder);
+    const fs::path file = folder / "Setup.ini";
+    std::ofstream(file) << "[SETUP]\r\nShowResult=1\r\nSeikaiSound=/a/long/path/to/a/sound.wav\r\n";
+    fs::permissions(file, fs::perms::all);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
+                                | fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_TRUE(asOrdinaryUser([&] {
+        try {
+            IniProfile(dir.dir() + "program/Setup.ini").writeString("SETUP", "SeikaiSound", "b.wav");
+            return true;
+        } catch (const LibraryError &) {
+            return false;
+        }
+    }));
+    EXPECT_EQ(readAll(file), "[SETUP]\r\nShowResult=1\r\nSeikaiSound=b.wav\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+// The umask belongs to the whole process: a save never changes it, not even for a moment,
+// while other threads (the sound worker, the desktop's libraries) create files.
+TEST(IniProfile, ASaveLeavesTheUmaskAlone)
+{
+    const mode_t umask = ::umask(027);
+    test::TempDir dir;
+    std::atomic<bool> saving = true;
+    std::atomic<int> changed = 0;
+    std::thread watcher([&] {
+        // The umask as the kernel reports it, without setting it.
+        while (saving) {
+            std::ifstream status("/proc/self/status");
+            for (std::string line; std::getline(status, line);)
+                if (line.starts_with("Umask:") && line.find("0027") == std::string::npos)
+                    ++changed;
+        }
+    });
+    for (int i = 0; i < 300; ++i) {
+        fs::remove(dir.path() / "Setup.ini");
+        IniProfile(dir.dir() + "Setup.ini").writeString("SETUP", "ShowResult", "0");
+    }
+    saving = false;
+    watcher.join();
+    ::umask(umask);
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(fs::status(dir.path() / "Setup.ini").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A second start clears leftovers while the first one saves: no save fails, and no file
+// is left beside Setup.ini.
+TEST(IniProfile, ACleanUpNeverTakesTheFileOfARunningSave)
+{
+    test::TempDir dir;
+    const IniProfile ini(dir.dir() + "Setup.ini");
+    std::atomic<bool> saving = true;
+    std::thread cleaner([&] {
+        while (saving)
+            ini.removeLeftovers();
+    });
+    int failed = 0;
+    for (int i = 0; i < 1000; ++i) {
+        try {
+            ini.writeString("SETUP", "ShowResult", std::to_string(i));
+        } catch (const LibraryError &) {
+            ++failed;
+        }
+    }
+    saving = false;
+    cleaner.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(ini.readString("SETUP", "ShowResult", ""), "999");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/program.h"
 #include "tests/support/running_program.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/x_desktop.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,55 +30,12 @@ using namespace fudemaru;
 
 namespace {
 
-// Runs xdotool; its events reach the X server before it returns.
-void xdotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    ASSERT_TRUE(process.waitForFinished(10000)) << "xdotool did not finish: " << arguments.join(u' ').toStdString();
-    ASSERT_EQ(process.exitCode(), 0) << "xdotool " << arguments.join(u' ').toStdString() << ": "
-                                     << process.readAllStandardError().toStdString();
-}
-
-// Handles events until the condition holds; false when it still fails after the time.
-bool waitFor(const std::function<bool()> &condition, int milliseconds = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
-void typeKeys(const QString &keys)
-{
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), keys});
-}
-
-void pressEnter()
-{
-    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-}
-
-// Gives the window the X input focus, as a click on its title bar would.
-void focusWindow(QWidget *window)
-{
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())});
-    ASSERT_TRUE(waitFor([window] { return window->isActiveWindow(); })) << "the window did not become active";
-}
-
-void clickWithTheMouse(QWidget *widget)
-{
-    const QPoint centre = widget->mapToGlobal(widget->rect().center());
-    // Without --sync, which waits for a move that does not happen when the pointer is
-    // already there; the X server handles the move before the click all the same.
-    xdotool({QStringLiteral("mousemove"), QString::number(centre.x()),
-             QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")});
-}
+using test::clickWithTheMouse;
+using test::focusWindow;
+using test::pressEnter;
+using test::typeKeys;
+using test::waitFor;
+using test::xdotool;
 
 QString answerBox() { return frmMain->txtKaitou->text(); }
 
@@ -203,6 +161,97 @@ TEST_F(InputMethod, AReadingTypedAfterResultWasClickedGoesIntoTheAnswerBox)
     EXPECT_EQ(state().hazureCount, 1);
 }
 
+// The learner has Japanese input off, as fcitx5 starts every field by default.
+void switchTheInputMethodOff()
+{
+    QProcess::execute(QStringLiteral("fcitx5-remote"), {QStringLiteral("-c")});
+    ASSERT_TRUE(waitFor([] {
+        QProcess state;
+        state.start(QStringLiteral("fcitx5-remote"), QStringList());
+        state.waitForFinished(5000);
+        return state.readAllStandardOutput().trimmed() == "1";
+    })) << "fcitx5 did not switch its input method off";
+}
+
+TEST_F(InputMethod, EveryReadingQuestionTurnsTheInputMethodOnInTheAnswerBox)
+{
+    // Off before the drill: the first question turns it on.
+    switchTheInputMethodOff();
+    startDrill(3);
+    typeKeys(QStringLiteral("gakkou"));
+    pressEnter();
+    EXPECT_TRUE(waitFor([] { return answerBox() == QStringLiteral("がっこう"); }))
+        << "the box holds \"" << answerBox().toStdString() << "\"";
+    pressEnter();
+    ASSERT_TRUE(waitFor([this] { return judged() == 1; }));
+    EXPECT_EQ(state().atariCount, 1);
+
+    // Off during the drill, the box keeping the focus: the next question turns it on.
+    QTest::qWait(300); // after the box has asked for this question
+    switchTheInputMethodOff();
+    typeKeys(QStringLiteral("x"));
+    ASSERT_TRUE(waitFor([] { return answerBox() == QStringLiteral("x"); })) << "the input method did not switch off";
+    pressEnter();
+    ASSERT_TRUE(waitFor([this] { return judged() == 2; }));
+    EXPECT_TRUE(frmMain->txtKaitou->hasFocus());
+    QTest::qWait(300);
+    typeKeys(QStringLiteral("gakkou"));
+    pressEnter();
+    EXPECT_TRUE(waitFor([] { return answerBox() == QStringLiteral("がっこう"); }))
+        << "the box holds \"" << answerBox().toStdString() << "\"";
+    frmMain->cmdStop->click();
+}
+
+// The visible windows of the input method's candidate list (fcitx5's own windows).
+QList<QRect> candidateWindows()
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--class"), QStringLiteral("fcitx")});
+    search.waitForFinished(5000);
+    QList<QRect> windows;
+    for (const QByteArray &id : search.readAllStandardOutput().split('\n')) {
+        if (id.trimmed().isEmpty())
+            continue;
+        QProcess geometry;
+        geometry.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
+                                                   QString::fromLatin1(id.trimmed())});
+        geometry.waitForFinished(5000);
+        int x = 0, y = 0, width = 0, height = 0;
+        for (const QByteArray &line : geometry.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> pair = line.split('=');
+            if (pair.size() != 2)
+                continue;
+            const int value = pair[1].toInt();
+            if (pair[0] == "X") x = value;
+            else if (pair[0] == "Y") y = value;
+            else if (pair[0] == "WIDTH") width = value;
+            else if (pair[0] == "HEIGHT") height = value;
+        }
+        if (width > 1 && height > 1)
+            windows.append(QRect(x, y, width, height));
+    }
+    return windows;
+}
+
+TEST_F(InputMethod, AClickOnResultWhileTheCandidateListIsOpenJudgesTheComposedReading)
+{
+    startDrill(2);
+    // mozc suggests words for a reading being typed, in a list of its own.
+    typeKeys(QStringLiteral("gakkou"));
+    ASSERT_TRUE(waitFor([] { return !candidateWindows().isEmpty(); })) << "no candidate list opened";
+    const QRect buttons(frmMain->cmdStart->mapToGlobal(QPoint(0, 0)),
+                        frmMain->cmdStop->mapToGlobal(QPoint(frmMain->cmdStop->width(), frmMain->cmdStop->height())));
+    for (const QRect &list : candidateWindows())
+        EXPECT_FALSE(list.intersects(buttons)) << "the candidate list at " << list.x() << "," << list.y() << " "
+                                               << list.width() << "x" << list.height() << " covers the buttons";
+
+    test::clickWithTheMouse(frmMain->cmdResult);
+    ASSERT_TRUE(waitFor([this] { return judged() == 1; })) << "the click did not reach 結果";
+    EXPECT_EQ(state().atariCount, 1) << "the reading being composed was not what was judged";
+    frmMain->cmdStop->click();
+}
+
 TEST_F(InputMethod, TheAddEntryFieldsTurnTheInputMethodOnWhenTheyTakeTheFocus)
 {
     test::whileModal([] { frmMain->cmdAdd->trigger(); }, [] {
@@ -235,12 +284,3 @@ TEST_F(InputMethod, TheAddEntryFieldsTurnTheInputMethodOnWhenTheyTakeTheFocus)
 }
 
 } // namespace
-
-// The platform comes from the environment (xcb on the test's X server), not offscreen.
-int main(int argc, char *argv[])
-{
-    QApplication application(argc, argv);
-    bindJapaneseFaces();
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

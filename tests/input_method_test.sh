@@ -21,14 +21,17 @@ for tool in Xvfb xdotool dbus-daemon fcitx5 fcitx5-remote setsid; do
     command -v "$tool" >/dev/null 2>&1 || fail "$tool not found: run tools/install-deps.sh"
 done
 
+. "$(dirname "$0")/support/processes.sh"
 work=$(mktemp -d)
+# The stack runs in its own process group (mozc's server and fcitx5 go with it), the bus
+# on its own. Both are ended and waited for before the folder they write into goes; the
+# test's status stays the one it ended with.
 cleanup() {
-    # The stack runs in its own process group; mozc's server and fcitx5 go with it.
-    [ -s "$work/stack.pgid" ] && kill -- "-$(cat "$work/stack.pgid")" 2>/dev/null || true
-    [ -s "$work/bus.pid" ] && kill "$(cat "$work/bus.pid")" 2>/dev/null || true
-    rm -rf "$work"
+    stack=$(cat "$work/stack.pgid" 2>/dev/null)
+    end_processes ${stack:+"-$stack"} "$(cat "$work/bus.pid" 2>/dev/null)"
+    remove_folder "$work"
 }
-trap cleanup EXIT
+trap 'status=$?; set +e; cleanup; exit "$status"' EXIT
 trap 'exit 1' INT TERM HUP
 
 cp "$binary" "$work/input_method_tests"

@@ -4,6 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 using namespace fudemaru;
 using Lines = std::vector<std::string>;
 
@@ -161,6 +172,50 @@ TEST(AppendLine, FailsWithoutWritingWhenTheFileCannotBeOpened)
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
     std::filesystem::create_directory(dir.path() / "folder.txt");
     EXPECT_FALSE(appendLine(dir.dir() + "folder.txt", "x"));
+}
+
+// Some other program keeps the file locked: the append waits a moment, then goes on, so
+// the window never hangs on a lock.
+TEST(AppendLine, ALockKeptByAnotherProgramDelaysTheAppendOnly)
+{
+    test::TempDir dir;
+    const std::filesystem::path path = dir.write("a.txt", "first\r\n");
+    const int other = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    EXPECT_TRUE(appendLine(dir.dir() + "a.txt", "mine"));
+    ::close(other);
+    EXPECT_EQ(dir.read("a.txt"), "first\r\nmine\r\n");
+}
+
+// Another run of the program appends while this one waits for the file; then the disk is
+// full, three bytes into this line. Only those three bytes go again.
+TEST(AppendLine, ARollbackTakesOnlyWhatItsOwnWriteAdded)
+{
+    test::TempDir dir;
+    const std::filesystem::path path = dir.write("a.txt", "first\r\n");
+    const int other = ::open(path.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    std::atomic<int> appended = -1;
+    std::thread append([&] { appended = appendLine(dir.dir() + "a.txt", "mine") ? 1 : 0; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(::write(other, "theirs\r\n", 8), 8);
+
+    rlimit saved;
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = std::filesystem::file_size(path) + 3;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::flock(other, LOCK_UN);
+    append.join();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    ::close(other);
+
+    EXPECT_EQ(appended, 0);
+    EXPECT_EQ(dir.read("a.txt"), "first\r\ntheirs\r\n");
 }
 
 TEST(AppendLine, ReportsAFailedWriteOnAFullDisk)

@@ -259,18 +259,25 @@ TEST_F(JudgeWindow, AnUnwritableSetupIniKeepsTheJudgeInForce)
     EXPECT_EQ(w->state.tolerantJudge, 1);
 }
 
-TEST_F(JudgeWindow, AValueThatIsNoIntegerIsReportedLikeTheOtherFlags)
+// Whatever the key holds, it chooses the judge and nothing else: no message, the other
+// settings and the start values as without it.
+TEST_F(JudgeWindow, AnyValueChangesOnlyTheJudge)
 {
-    dir.write("Setup.ini", "[SETUP]\r\nShowError=1\r\nTolerantJudge=yes\r\n");
-    boxes.clear();
-    open();
-    ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].kind, MessageKind::Error);
-    EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("'yes' is not a valid integer value"));
-    EXPECT_EQ(w->state.showError, 1); // read before it
-    EXPECT_EQ(w->state.tolerantJudge, 0);
-    EXPECT_FALSE(w->cmdTolerant->isChecked());
-    EXPECT_EQ(w->state.questionTotal, 0); // the start values are skipped
+    const struct {
+        const char *value;
+        std::int32_t judge;
+    } rows[] = {{"yes", 0}, {"", 0}, {"1.0", 0}, {"99999999999", 0}, {" 1 ", 1}, {"2", 2}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.value);
+        dir.write("Setup.ini", std::string("[SETUP]\r\nShowError=1\r\nTolerantJudge=") + row.value + "\r\n");
+        boxes.clear();
+        open();
+        EXPECT_TRUE(boxes.boxes().empty());
+        EXPECT_EQ(w->state.showError, 1);
+        EXPECT_EQ(w->state.tolerantJudge, row.judge);
+        EXPECT_EQ(w->cmdTolerant->isChecked(), row.judge == 1);
+        EXPECT_NE(w->state.questionTotal, 0); // the start values are set
+    }
 }
 
 // The window on a program folder with the shipped reference strokes, the tolerant judge on.

@@ -16,6 +16,7 @@ desktop-file-utils
 skkdic edict python3-kanjidraw sox
 nlohmann-json3-dev dpkg-dev lintian appstream
 fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-daemon
+openbox weston xwayland qt6-wayland
 "
 
 missing=""

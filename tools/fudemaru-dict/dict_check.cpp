@@ -99,6 +99,8 @@ void checkFields(const SplitLine &split, ListKind kind, std::vector<std::string>
     }
     if (parts.reading.empty())
         problems.emplace_back("empty reading");
+    else if (parts.reading.find('=') != std::string_view::npos)
+        problems.emplace_back("\"=\" in the reading would split the line the accepted answers (jukugo.ans) keep for it");
     if (parts.third.empty())
         problems.emplace_back(kind == ListKind::Compounds ? "empty stroke code" : "empty meaning");
     else if (kind == ListKind::Compounds)

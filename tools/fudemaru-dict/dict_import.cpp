@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace fudemaru {
 
@@ -31,31 +32,37 @@ std::string describe(char32_t character)
 
 class LineImport {
 public:
-    LineImport(std::size_t line, std::vector<Refusal> &refusals) : line_(line), refusals_(refusals) {}
+    LineImport(std::size_t line, const RefusalReport &report) : line_(line), report_(report) {}
 
-    void refuse(const char *field, std::string reason) { refusals_.push_back({line_, field, std::move(reason)}); }
+    void refuse(const char *field, std::string reason)
+    {
+        report_({line_, field, std::move(reason)});
+        ++refusals_;
+    }
+    std::size_t refusals() const { return refusals_; }
 
     // The field in Shift-JIS, or nothing when it is refused. `separator` is the byte that
-    // would end this field early in the drill's split (0 for none).
-    std::optional<std::string> field(const char *name, std::string_view text, char separator)
+    // would end this field early in the drill's split (0 for none); a reading is also
+    // refused an "=", since its line in the accepted answers is split at the first "=".
+    std::optional<std::string> field(const char *name, std::string_view text, char separator, bool reading = false)
     {
-        const std::size_t before = refusals_.size();
+        const std::size_t before = refusals_;
         if (text.empty())
             refuse(name, "empty");
         else if (!dictgen::isUtf8(text))
             refuse(name, "not UTF-8 text");
-        if (refusals_.size() != before)
+        if (refusals_ != before)
             return std::nullopt;
 
-        if (text.find('\r') != std::string_view::npos)
-            refuse(name, "a CR, which would start a new line in the list");
         if (text.find('\0') != std::string_view::npos)
             refuse(name, "a NUL byte, where the drill would stop reading the list");
         if (separator != 0 && text.find(separator) != std::string_view::npos)
             refuse(name, std::string("\"") + separator + "\" would end the " + name + " there in the drill's split");
+        if (reading && text.find('=') != std::string_view::npos)
+            refuse(name, "\"=\" would split the line the accepted answers (jukugo.ans) keep for it");
         try {
             std::string bytes = cp932::fromUtf8(text);
-            if (refusals_.size() == before)
+            if (refusals_ == before)
                 return bytes;
         } catch (const cp932::EncodeError &error) {
             refuse(name, describe(error.character()) + " has no Shift-JIS form");
@@ -79,42 +86,52 @@ public:
 
 private:
     std::size_t line_;
-    std::vector<Refusal> &refusals_;
+    const RefusalReport &report_;
+    std::size_t refusals_ = 0;
 };
 
 } // namespace
 
-ImportResult importList(std::string_view utf8, ListKind kind, const dictgen::StrokeTable &strokes)
+ImportResult importList(std::string_view utf8, ListKind kind, const dictgen::StrokeTable &strokes,
+                        const RefusalReport &report)
 {
     const bool compounds = kind == ListKind::Compounds;
     const std::size_t fieldCount = compounds ? 2 : 3;
+    if (utf8.starts_with("\xEF\xBB\xBF"))
+        utf8.remove_prefix(3);
     ImportResult result;
     std::size_t number = 0;
     while (!utf8.empty()) {
-        const std::size_t lf = utf8.find('\n');
-        std::string_view line = utf8.substr(0, lf);
-        utf8.remove_prefix(lf == std::string_view::npos ? utf8.size() : lf + 1);
+        if (result.refusals >= maxRefusals) {
+            result.stopped = true;
+            break;
+        }
+        const std::size_t end = utf8.find_first_of("\r\n");
+        const std::string_view line = utf8.substr(0, end);
+        std::size_t next = end == std::string_view::npos ? utf8.size() : end + 1;
+        if (end != std::string_view::npos && utf8[end] == '\r' && next < utf8.size() && utf8[next] == '\n')
+            ++next;
+        utf8.remove_prefix(next);
         ++number;
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
         if (line.empty() || line.starts_with('#'))
             continue;
 
-        LineImport import(number, result.refusals);
+        LineImport import(number, report);
         const std::vector<std::string_view> fields = splitTabs(line);
         if (fields.size() != fieldCount) {
             import.refuse("", std::string(compounds ? "expected headword TAB reading" : "expected idiom TAB reading TAB meaning")
                                   + ", found " + std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields"));
-            continue;
+        } else {
+            const auto headword = import.field("headword", fields[0], '=');
+            const auto reading = import.field("reading", fields[1], '*', true);
+            const auto third = compounds ? (headword ? import.strokeCode(fields[0], strokes) : std::nullopt)
+                                         : import.field("meaning", fields[2], 0);
+            if (headword && reading && third && result.refusals == 0)
+                result.entries += *headword + '=' + *reading + '*' + *third + "\r\n";
         }
-        const auto headword = import.field("headword", fields[0], '=');
-        const auto reading = import.field("reading", fields[1], '*');
-        const auto third = compounds ? (headword ? import.strokeCode(fields[0], strokes) : std::nullopt)
-                                     : import.field("meaning", fields[2], 0);
-        if (headword && reading && third)
-            result.entries += *headword + '=' + *reading + '*' + *third + "\r\n";
+        result.refusals += import.refusals();
     }
-    if (!result.refusals.empty())
+    if (result.refusals != 0)
         result.entries.clear();
     return result;
 }

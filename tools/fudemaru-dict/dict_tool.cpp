@@ -120,10 +120,14 @@ int lookUp(std::string_view command, Args args, std::ostream &out, std::ostream 
         // The program keeps its paths in Shift-JIS; file names come here in UTF-8.
         const std::string path = cp932::fromUtf8(file);
         if (command == "count")
-            out << countEntries(path) << '\n';
+            out << countLines(path) << '\n';
         else
             out << entryLine(path, index) << '\n';
         out.flush();
+    } catch (const FileOpenError &) {
+        // Named as given: its Shift-JIS form may read back as another name.
+        err << "fudemaru-dict: Cannot open file " << file << '\n';
+        return failed;
     } catch (const LibraryError &error) {
         err << "fudemaru-dict: " << cp932::toUtf8(error.what()) << '\n';
         return failed;
@@ -157,7 +161,7 @@ int check(Args args, std::ostream &out, std::ostream &err)
         // The drill's own reader, which takes the path in Shift-JIS.
         const std::string path = cp932::fromUtf8(file);
         if (!readWholeFile(openLearnerFile(path, OpenFor::Reading), bytes, maxCheckedSize)) {
-            err << "fudemaru-dict: " << cp932::toUtf8(FileOpenError(path).what()) << '\n';
+            err << "fudemaru-dict: Cannot open file " << file << '\n';
             return misused;
         }
         if (bytes.size() > maxCheckedSize) {
@@ -184,21 +188,26 @@ int import(Args args, std::ostream &out, std::ostream &err)
     ImportResult result;
     try {
         const std::string table = readTable(file);
-        result = importList(table, kind, kind == ListKind::Compounds ? loadStrokes() : dictgen::StrokeTable());
+        // Each refusal is told as soon as it is found, so none of them piles up.
+        result = importList(table, kind, kind == ListKind::Compounds ? loadStrokes() : dictgen::StrokeTable(),
+                            [&](const Refusal &refusal) {
+                                err << "fudemaru-dict: " << file << ':' << refusal.line << ": ";
+                                if (!refusal.field.empty())
+                                    err << refusal.field << ": ";
+                                err << refusal.reason << '\n';
+                            });
     } catch (const std::runtime_error &error) {
         err << "fudemaru-dict: " << error.what() << '\n';
         return misused;
     }
 
-    for (const Refusal &refusal : result.refusals) {
-        err << "fudemaru-dict: " << file << ':' << refusal.line << ": ";
-        if (!refusal.field.empty())
-            err << refusal.field << ": ";
-        err << refusal.reason << '\n';
+    if (result.stopped) {
+        err << "fudemaru-dict: stopped after " << result.refusals << " refusals; nothing written\n";
+        return failed;
     }
-    if (!result.refusals.empty()) {
-        err << "fudemaru-dict: nothing written: " << result.refusals.size()
-            << (result.refusals.size() == 1 ? " refusal" : " refusals") << '\n';
+    if (result.refusals != 0) {
+        err << "fudemaru-dict: nothing written: " << result.refusals
+            << (result.refusals == 1 ? " refusal" : " refusals") << '\n';
         return failed;
     }
     out << result.entries;

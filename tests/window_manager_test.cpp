@@ -1,0 +1,181 @@
+// The program's modal windows under a real window manager (openbox, on Xvfb), which
+// offers minimise on every window: minimised on its own or with the main window, a
+// dialog or message box comes back, on top and taking the keyboard, when the main window
+// is activated as a taskbar activates it, and at the place the program put it. Run by
+// window_manager_test.sh, which starts the X server and the window manager.
+#include "app/TfrmMain.h"
+#include "app/window_set.h"
+#include "dialogs/TfrmAbout.h"
+#include "dialogs/TfrmAdd.h"
+#include "dialogs/TfrmAllEnd.h"
+#include "dialogs/TfrmAnswer.h"
+#include "dialogs/TfrmErrorList.h"
+#include "dialogs/TfrmResult.h"
+#include "dialogs/TfrmSetup.h"
+#include "platform/message_boxes.h"
+#include "tests/support/running_program.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/x_desktop.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+using namespace fudemaru;
+using test::waitFor;
+using test::xdotool;
+
+namespace {
+
+struct ModalWindow {
+    const char *name;
+    std::function<void()> open; // shows the window modally through the program's own path
+    QPoint offset;              // left, top from the main window's corner; none: centred on the screen
+    bool placedByOffset = true;
+};
+
+QString windowId(QWidget *window) { return QString::number(window->winId()); }
+
+// Asks the window manager to minimise the window, as its title bar or a taskbar does.
+// openbox now and then drops a request that comes right after a window was mapped; it
+// is asked again then.
+bool minimise(QWidget *window)
+{
+    for (int request = 0; request < 3; ++request) {
+        xdotool({QStringLiteral("windowminimize"), windowId(window)});
+        if (waitFor([window] { return window->isMinimized(); }, 1500))
+            return true;
+    }
+    return false;
+}
+
+// Where the learner is stuck: the main window is on screen and takes no input, and the
+// window that does is nowhere to be seen.
+bool stuck(QWidget *modal)
+{
+    return frmMain->isVisible() && !frmMain->isMinimized() && modal->isMinimized();
+}
+
+class ModalWindows : public testing::TestWithParam<ModalWindow> {
+protected:
+    test::TempDir dir;
+    std::unique_ptr<WindowSet> windows;
+
+    void SetUp() override
+    {
+        windows = std::make_unique<WindowSet>(QString::fromStdString(dir.path().string()));
+        frmMain->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
+        // The window manager has taken the main window in: it gave it the focus.
+        ASSERT_TRUE(waitFor([] { return frmMain->isActiveWindow(); }));
+    }
+
+    // Opens the window of the row, runs act on it while it is open, and closes it.
+    void whileOpen(const std::function<void(QWidget *modal)> &act)
+    {
+        test::whileModal(GetParam().open, [act] {
+            QWidget *modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(modal));
+            ASSERT_TRUE(waitFor([modal] { return modal->isActiveWindow(); })) << "the window did not take the focus";
+            act(modal);
+            modal->close();
+        }, 60000);
+    }
+
+    // The window is back where the program placed it, on top, taking the keyboard.
+    void expectBack(QWidget *modal, QPoint placedAt)
+    {
+        EXPECT_TRUE(waitFor([modal] { return !modal->isMinimized() && !frmMain->isMinimized(); }))
+            << "minimised: the window " << modal->isMinimized() << ", the main window " << frmMain->isMinimized();
+        EXPECT_TRUE(waitFor([modal] { return modal->isActiveWindow(); })) << "the window does not take the keyboard";
+        EXPECT_EQ(modal->frameGeometry().topLeft(), placedAt);
+        if (GetParam().placedByOffset) {
+            EXPECT_EQ(placedAt, frmMain->frameGeometry().topLeft() + GetParam().offset);
+        }
+    }
+
+    // Activates the main window as a taskbar or a click on it does.
+    static void activateMain() { xdotool({QStringLiteral("windowactivate"), windowId(frmMain)}); }
+};
+
+TEST_P(ModalWindows, MinimisedOnItsOwnItComesBackWithTheMainWindow)
+{
+    whileOpen([this](QWidget *modal) {
+        const QPoint placedAt = modal->frameGeometry().topLeft();
+        ASSERT_TRUE(minimise(modal));
+        // Whatever the window manager makes of it, the main window does not stay behind
+        // alone.
+        QTest::qWait(500);
+        EXPECT_FALSE(stuck(modal)) << "the main window is left on screen without its dialog";
+
+        activateMain();
+        expectBack(modal, placedAt);
+    });
+}
+
+TEST_P(ModalWindows, MinimisingTheMainWindowTakesItAlongAndRestoringBringsItBack)
+{
+    whileOpen([this](QWidget *modal) {
+        const QPoint placedAt = modal->frameGeometry().topLeft();
+        ASSERT_TRUE(minimise(frmMain));
+        EXPECT_TRUE(waitFor([modal] { return frmMain->isMinimized() && modal->isMinimized(); }))
+            << "minimised: the main window " << frmMain->isMinimized() << ", the window " << modal->isMinimized();
+
+        activateMain();
+        expectBack(modal, placedAt);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryOne, ModalWindows,
+    testing::Values(
+        ModalWindow{"question_settings", [] { frmMain->cmdStart->click(); }, {59, 40}},
+        ModalWindow{"basic_settings", [] { frmMain->cmdSetup->trigger(); }, {51, 40}},
+        ModalWindow{"add_entry", [] { frmMain->cmdAdd->trigger(); }, {28, 20}},
+        ModalWindow{"self_grading", [] { frmMain->showSelfGrading(); }, {51, 40}},
+        ModalWindow{"summary", [] { frmMain->showSummary(); }, {44, 40}},
+        ModalWindow{"mistakes", [] { frmMain->cmdErrorShow->trigger(); }, {9, 40}},
+        ModalWindow{"about", [] { frmMain->cmdAbout->trigger(); }, {38, 40}},
+        ModalWindow{"message_box", [] { showMessage(QStringLiteral("出題数が指定されていません")); }, {}, false}),
+    [](const testing::TestParamInfo<ModalWindow> &info) { return std::string(info.param.name); });
+
+// A message box over a dialog, and the mistakes list over the summary: minimised, the
+// whole stack comes back, the topmost window on top.
+TEST(StackedModalWindows, TheWholeStackComesBackWithTheTopmostOnTop)
+{
+    test::TempDir dir;
+    WindowSet windows(QString::fromStdString(dir.path().string()));
+    frmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
+    test::whileModal([] { frmMain->cmdStart->click(); }, [] {
+        ASSERT_TRUE(waitFor([] { return frmAnswer->isActiveWindow(); }));
+        test::whileModal([] { showMessage(QStringLiteral("問題集が指定されていません")); }, [] {
+            QWidget *box = QApplication::activeModalWidget();
+            ASSERT_NE(box, frmAnswer);
+            ASSERT_TRUE(waitFor([box] { return box->isActiveWindow(); }));
+            ASSERT_TRUE(minimise(box));
+            QTest::qWait(500);
+            EXPECT_FALSE(stuck(box));
+            EXPECT_FALSE(stuck(frmAnswer));
+
+            xdotool({QStringLiteral("windowactivate"), windowId(frmMain)});
+            EXPECT_TRUE(waitFor([box] {
+                return !box->isMinimized() && !frmAnswer->isMinimized() && !frmMain->isMinimized();
+            }));
+            EXPECT_TRUE(waitFor([box] { return box->isActiveWindow(); }));
+            box->close();
+        }, 30000);
+        EXPECT_TRUE(waitFor([] { return frmAnswer->isActiveWindow(); }))
+            << "the dialog did not take the keyboard back after the message box";
+        frmAnswer->close();
+    }, 60000);
+}
+
+} // namespace
