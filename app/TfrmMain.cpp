@@ -1,30 +1,23 @@
 #include "app/TfrmMain.h"
 
-#include "app/addresses.h"
-#include "app/fonts.h"
+#include "app/main_commands.h"
 #include "app/window_set.h"
-#include "data/settings.h"
-#include "dialogs/TfrmAbout.h"
-#include "dialogs/TfrmAdd.h"
 #include "dialogs/TfrmAllEnd.h"
 #include "dialogs/TfrmAnswer.h"
-#include "dialogs/TfrmErrorList.h"
 #include "dialogs/TfrmResult.h"
-#include "dialogs/TfrmSetup.h"
 #include "handwriting/drawing_pad.h"
 #include "platform/composing_edit.h"
 #include "platform/cp932.h"
 #include "platform/event_guard.h"
-#include "platform/help_viewer.h"
+#include "platform/fonts.h"
 #include "platform/kana_input.h"
 #include "platform/library_error.h"
 #include "platform/message_boxes.h"
 #include "platform/modal_windows.h"
 #include "platform/qt_text.h"
 #include "platform/sound.h"
-#include "platform/url_opener.h"
+#include "quiz/drill_files.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -42,23 +35,6 @@
 
 namespace fudemaru {
 
-namespace {
-
-void setCommandEnabled(QPushButton *button, QAction *mainItem, QAction *popupItem, bool enabled)
-{
-    button->setEnabled(enabled);
-    mainItem->setEnabled(enabled);
-    popupItem->setEnabled(enabled);
-}
-
-template <typename Sender, typename Signal>
-void bind(Sender *sender, Signal signal, TfrmMain *window, void (TfrmMain::*handler)())
-{
-    QObject::connect(sender, signal, window, guardedSlot(window, handler));
-}
-
-} // namespace
-
 TfrmMain::TfrmMain(QString programDir)
     : programDir_(std::move(programDir))
     , flow_(state, *this, [] { return std::rand(); })
@@ -74,50 +50,15 @@ TfrmMain::TfrmMain(QString programDir)
     move(178, 105);
 
     createControls(client);
-    createMainMenu();
-    createContextMenu();
+    createMenus(*this);
     tmrTimer = new QTimer(this);
     tmrTimer->setInterval(1000);
-    bindCommands();
+    commands_ = std::make_unique<MainCommands>(*this);
     keepModalWindowsWith(this);
     FormCreate();
 }
 
 TfrmMain::~TfrmMain() = default;
-
-void TfrmMain::bindCommands()
-{
-    const struct {
-        QPushButton *button;
-        QAction *mainItem;
-        QAction *popupItem;
-        void (TfrmMain::*handler)();
-    } commands[] = {
-        {cmdStart, cmdStart1, cmdStart2, &TfrmMain::cmdStartClick},
-        {cmdResult, cmdResult1, cmdResult2, &TfrmMain::cmdResultClick},
-        {cmdClear, cmdClear1, cmdClear2, &TfrmMain::cmdClearClick},
-        {cmdStop, cmdStop1, cmdStop2, &TfrmMain::cmdStopClick},
-        {nullptr, cmdErrorShow, cmdShowError1, &TfrmMain::cmdErrorShowClick},
-        {nullptr, cmdAdd, cmdAdd1, &TfrmMain::cmdAddClick},
-        {nullptr, cmdSetup, cmdSetup1, &TfrmMain::cmdSetupClick},
-        {nullptr, cmdTolerant, nullptr, &TfrmMain::cmdTolerantClick},
-        {nullptr, cmdExit, cmdExit1, &TfrmMain::cmdExitClick},
-        {nullptr, cmdHelp, nullptr, &TfrmMain::cmdHelpClick},
-        {nullptr, cmdAbout, nullptr, &TfrmMain::cmdAboutClick},
-        {nullptr, cmdHomepage, nullptr, &TfrmMain::cmdHomepageClick},
-    };
-    for (const auto &command : commands) {
-        if (command.button)
-            bind(command.button, &QPushButton::clicked, this, command.handler);
-        bind(command.mainItem, &QAction::triggered, this, command.handler);
-        if (command.popupItem)
-            bind(command.popupItem, &QAction::triggered, this, command.handler);
-    }
-    bind(tmrTimer, &QTimer::timeout, this, &TfrmMain::tmrTimerTimer);
-    connect(imgKaitou, &DrawingPad::released, this, [this](Qt::MouseButton button, QPoint globalPosition) {
-        runGuarded([&] { imgKaitouMouseUp(button, globalPosition); });
-    });
-}
 
 DrillFlow &TfrmMain::flow()
 {
@@ -194,83 +135,6 @@ void TfrmMain::contextMenuEvent(QContextMenuEvent *event)
         return;
     }
     PopupMenu1->popup(event->globalPos());
-}
-
-void TfrmMain::cmdStartClick()
-{
-    frmAnswer->showModalAt(*this, 40, 59);
-}
-
-void TfrmMain::cmdResultClick()
-{
-    flow().resultCommand();
-}
-
-void TfrmMain::cmdClearClick()
-{
-    imgKaitou->clear();
-}
-
-void TfrmMain::cmdStopClick()
-{
-    flow().stopCommand();
-}
-
-void TfrmMain::cmdErrorShowClick()
-{
-    frmErrorList->showModalAt(*this, 40, 9);
-}
-
-void TfrmMain::cmdAddClick()
-{
-    frmAdd->showModalAt(*this, 20, 28);
-}
-
-void TfrmMain::cmdSetupClick()
-{
-    frmSetup->showModalAt(*this, 40, 51);
-}
-
-void TfrmMain::cmdTolerantClick()
-{
-    // The item shows the judge in force, which changes only once the choice is written.
-    const std::int32_t wanted = state.tolerantJudge == 1 ? 0 : 1;
-    cmdTolerant->setChecked(state.tolerantJudge == 1);
-    storeTolerantJudge(settingsFile(state), state, wanted);
-    cmdTolerant->setChecked(state.tolerantJudge == 1);
-}
-
-void TfrmMain::cmdExitClick()
-{
-    close();
-}
-
-void TfrmMain::cmdHelpClick()
-{
-    helpViewer().open(fromCp932(state.appDir + "Fudemaru.html"));
-}
-
-void TfrmMain::cmdAboutClick()
-{
-    frmAbout->showModalAt(*this, 40, 38);
-}
-
-void TfrmMain::cmdHomepageClick()
-{
-    urlOpener().open(homePageAddress());
-}
-
-void TfrmMain::imgKaitouMouseUp(Qt::MouseButton button, QPoint globalPosition)
-{
-    // The pad takes the right button as a stroke; once the stroke is counted the
-    // window's context menu opens as after any right click.
-    if (button == Qt::RightButton)
-        PopupMenu1->popup(globalPosition);
-}
-
-void TfrmMain::tmrTimerTimer()
-{
-    flow().timerTick();
 }
 
 void TfrmMain::setKanjiCaption(const std::string &text)
@@ -351,22 +215,7 @@ bool TfrmMain::timerOn() const
 
 void TfrmMain::enterCommandState(CommandState commandState)
 {
-    const bool running = commandState == CommandState::Running;
-    setCommandEnabled(cmdStart, cmdStart1, cmdStart2, !running);
-    setCommandEnabled(cmdResult, cmdResult1, cmdResult2, running);
-    setCommandEnabled(cmdStop, cmdStop1, cmdStop2, running);
-    if (!running) {
-        setCommandEnabled(cmdClear, cmdClear1, cmdClear2, false);
-        return;
-    }
-    // Clear serves only drills in which compounds are drawn. Writing idioms from their
-    // meaning leaves Clear as the Idle state left it.
-    if (state.writeMode == 1) {
-        if (state.yojiMode == 0)
-            setCommandEnabled(cmdClear, cmdClear1, cmdClear2, true);
-    } else {
-        setCommandEnabled(cmdClear, cmdClear1, cmdClear2, false);
-    }
+    commands_->enterCommandState(commandState);
 }
 
 void TfrmMain::showMessage(const std::string &text)

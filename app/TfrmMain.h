@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/main_menus.h"
+#include "dialogs/drill_window.h"
 #include "platform/composing_edit.h"
 #include "quiz/drill_flow.h"
 #include "quiz/drill_state.h"
@@ -7,20 +9,22 @@
 
 #include <QMainWindow>
 
-class QAction;
+#include <memory>
+
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class QTimer;
 
 namespace fudemaru {
 
 class DrawingPad;
+class MainCommands;
 
 // The main window: shows the question, takes the answer (typed, or drawn on the pad) and
-// carries every command. It owns the drill state and is the drill flow's view of it.
-class TfrmMain : public QMainWindow, public DrillView {
+// carries every command (its menus: MainMenus; their handlers: MainCommands). It owns the
+// drill state and is the drill flow's view of it.
+class TfrmMain : public QMainWindow, public DrillView, public DrillWindow, public MainMenus {
 public:
     // programDir: the folder of the executable; every file of the program lies there.
     explicit TfrmMain(QString programDir);
@@ -28,16 +32,11 @@ public:
 
     DrillState state;
 
-    // The drill operations over this window's state and controls.
-    DrillFlow &flow();
-
-    // Which question controls are shown: the question as a large label with a typed
-    // answer, or the question in a box with the pad or with a typed answer.
-    enum class Layout { Reading, CompoundWriting, IdiomWriting };
-    void applyLayout(Layout layout);
-    // The prompt above the question.
-    void setPrompt(const QString &caption);
-    void setQuestionFontPointSize(int points);
+    // The question-settings dialog's view.
+    DrillFlow &flow() override;
+    void applyLayout(Layout layout) override;
+    void setPrompt(const QString &caption) override;
+    void setQuestionFontPointSize(int points) override;
 
     // The drill flow's view.
     void setKanjiCaption(const std::string &text) override;
@@ -78,35 +77,6 @@ public:
     QPushButton *cmdClear;
     QPushButton *cmdStop;
 
-    // MainMenu1 (the menu bar) and its items.
-    QMenu *F1;
-    QAction *cmdAdd;
-    QAction *cmdExit;
-    QMenu *L1;
-    QAction *cmdStart1;
-    QAction *cmdResult1;
-    QAction *cmdClear1;
-    QAction *cmdStop1;
-    QMenu *S1;
-    QAction *cmdErrorShow;
-    QAction *cmdSetup;
-    QAction *cmdTolerant; // checked while drawings are judged by the tolerant rule
-    QMenu *H1;
-    QAction *cmdHelp;
-    QAction *cmdAbout;
-    QAction *cmdHomepage;
-
-    // The window's context menu and its items.
-    QMenu *PopupMenu1;
-    QAction *cmdStart2;
-    QAction *cmdResult2;
-    QAction *cmdClear2;
-    QAction *cmdStop2;
-    QAction *cmdShowError1;
-    QAction *cmdAdd1;
-    QAction *cmdSetup1;
-    QAction *cmdExit1;
-
     // The question timer: one tick a second while a time limit counts down.
     QTimer *tmrTimer;
 
@@ -118,31 +88,14 @@ protected:
 
 private:
     void createControls(QWidget *client);
-    void createMainMenu();
-    void createContextMenu();
-    void bindCommands();
 
     void FormCreate();
     void FormShow();
 
-    void cmdStartClick();
-    void cmdResultClick();
-    void cmdClearClick();
-    void cmdStopClick();
-    void cmdErrorShowClick();
-    void cmdAddClick();
-    void cmdSetupClick();
-    void cmdTolerantClick();
-    void cmdExitClick();
-    void cmdHelpClick();
-    void cmdAboutClick();
-    void cmdHomepageClick();
-    void imgKaitouMouseUp(Qt::MouseButton button, QPoint globalPosition);
-    void tmrTimerTimer();
-
     QString programDir_;
     bool shown_ = false;
     DrillFlow flow_;
+    std::unique_ptr<MainCommands> commands_;
 };
 
 } // namespace fudemaru

@@ -1,15 +1,13 @@
-// The main window's controls and menus as its layout gives them, and its layouts.
+// The main window's controls as its layout gives them, and its layouts.
 #include "app/TfrmMain.h"
 
-#include "app/fonts.h"
 #include "handwriting/drawing_pad.h"
 #include "platform/composing_edit.h"
+#include "platform/fonts.h"
 #include "platform/kana_input.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 
 namespace fudemaru {
@@ -48,13 +46,6 @@ QPushButton *button(QWidget *parent, QRect geometry, const QString &caption, con
     // Enter on a focused button clicks that button.
     button->setAutoDefault(true);
     return button;
-}
-
-QAction *item(QMenu *menu, const QString &caption, bool enabled = true)
-{
-    QAction *action = menu->addAction(caption);
-    action->setEnabled(enabled);
-    return action;
 }
 
 } // namespace
@@ -117,47 +108,6 @@ void TfrmMain::createControls(QWidget *client)
     cmdStart->setFocus();
 
     applyLayout(Layout::Reading);
-}
-
-void TfrmMain::createMainMenu()
-{
-    F1 = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ (&F)"));
-    cmdAdd = item(F1, QStringLiteral("漢字の追加 (&A)"));
-    F1->addSeparator();
-    cmdExit = item(F1, QStringLiteral("終了 (&X)"));
-
-    L1 = menuBar()->addMenu(QStringLiteral("学習 (&L)"));
-    cmdStart1 = item(L1, QStringLiteral("始める (&S)"));
-    cmdResult1 = item(L1, QStringLiteral("結果 (&R)"), false);
-    cmdClear1 = item(L1, QStringLiteral("消す (&C)"), false);
-    cmdStop1 = item(L1, QStringLiteral("止める (&G)"), false);
-
-    S1 = menuBar()->addMenu(QStringLiteral("設定 (&S)"));
-    cmdErrorShow = item(S1, QStringLiteral("間違えの表示"));
-    S1->addSeparator();
-    cmdSetup = item(S1, QStringLiteral("基本設定 (&B)"));
-    cmdTolerant = item(S1, QStringLiteral("ゆるやかに判定する (&Y)"));
-    cmdTolerant->setCheckable(true);
-
-    H1 = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ (&A)"));
-    cmdHelp = item(H1, QStringLiteral("ﾍﾙﾌﾟ (&H)"));
-    cmdAbout = item(H1, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報 (&I)"));
-    cmdHomepage = item(H1, QStringLiteral("ﾎｰﾑﾍﾟｰｼﾞへ (&P)"));
-}
-
-void TfrmMain::createContextMenu()
-{
-    PopupMenu1 = new QMenu(this);
-    cmdStart2 = item(PopupMenu1, QStringLiteral("始める (&S)"));
-    cmdResult2 = item(PopupMenu1, QStringLiteral("結果 (&R)"), false);
-    cmdClear2 = item(PopupMenu1, QStringLiteral("消す (&C)"), false);
-    cmdStop2 = item(PopupMenu1, QStringLiteral("止める (&G)"), false);
-    PopupMenu1->addSeparator();
-    cmdShowError1 = item(PopupMenu1, QStringLiteral("間違えの表示 (&M)"));
-    cmdAdd1 = item(PopupMenu1, QStringLiteral("漢字の追加 (&A)"));
-    cmdSetup1 = item(PopupMenu1, QStringLiteral("基本設定 (&B)"));
-    PopupMenu1->addSeparator();
-    cmdExit1 = item(PopupMenu1, QStringLiteral("終了 (&X)"));
 }
 
 void TfrmMain::applyLayout(Layout layout)

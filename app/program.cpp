@@ -1,11 +1,11 @@
 #include "app/program.h"
 
 #include "app/TfrmMain.h"
-#include "app/fonts.h"
 #include "app/program_folder.h"
-#include "app/program_icon.h"
 #include "app/window_set.h"
+#include "dialogs/program_icon.h"
 #include "platform/event_guard.h"
+#include "platform/fonts.h"
 #include "platform/library_error.h"
 #include "platform/message_boxes.h"
 #include "platform/sound_canberra.h"

@@ -35,12 +35,14 @@ Form *create(std::unique_ptr<Form> &owner, Form *&reference, Args &&...args)
 WindowSet::WindowSet(const QString &programDir)
 {
     create(main_, frmMain, programDir);
-    create(answer_, frmAnswer);
-    create(setup_, frmSetup);
-    create(add_, frmAdd);
-    create(result_, frmResult);
-    create(allEnd_, frmAllEnd);
-    create(errorList_, frmErrorList);
+    DrillState &state = main_->state;
+    create(answer_, frmAnswer, state, *main_);
+    create(setup_, frmSetup, state);
+    create(add_, frmAdd, state);
+    create(result_, frmResult, state);
+    create(allEnd_, frmAllEnd, state, *main_);
+    create(errorList_, frmErrorList, state);
+    allEnd_->setErrorList(*errorList_);
     create(about_, frmAbout);
 }
 

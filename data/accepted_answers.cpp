@@ -3,7 +3,6 @@
 #include "data/dictionary.h"
 #include "platform/cp932.h"
 #include "platform/learner_file.h"
-#include "quiz/answer_check.h"
 
 #include <optional>
 
@@ -109,35 +108,35 @@ private:
 
 } // namespace
 
-std::string acceptedAnswersPath(const DrillState &state)
+std::string acceptedAnswersPath(std::string_view programDir)
 {
-    return state.appDir + "jukugo.ans";
+    return std::string(programDir) + "jukugo.ans";
 }
 
-void dspline(DrillState &state, std::string_view line, std::string_view questionText, std::int32_t)
+bool dspline(std::string_view line, std::string_view questionText, std::int32_t, const CodeJudge &matches)
 {
     if (questionText.empty() || line.find(questionText) == std::string_view::npos)
-        return;
+        return false;
     const std::size_t eq = line.find('=');
     const std::string_view code = eq == std::string_view::npos ? line : line.substr(eq + 1);
-    if (drawingMatches(state, code))
-        state.altMatched = 1;
+    return matches(code);
 }
 
-void lookupAcceptedAnswers(DrillState &state)
+bool acceptedAnswerFound(std::string_view path, std::string_view questionText, std::size_t longestCode,
+                         const CodeJudge &matches)
 {
     // An empty question text occurs nowhere.
-    if (state.questionText.empty())
-        return;
-    const FileDescriptor file = openLearnerFile(acceptedAnswersPath(state), OpenFor::Reading);
+    if (questionText.empty())
+        return false;
+    const FileDescriptor file = openLearnerFile(path, OpenFor::Reading);
     if (!file)
-        return;
-    const std::string questionText = state.questionText;
-    LineDigest line(questionText, state.drawnCode.size());
+        return false;
+    LineDigest line(questionText, longestCode);
+    bool found = false;
     std::int32_t index = 0;
     const auto lineEnds = [&] {
         if (const std::optional<std::string> standIn = line.standIn())
-            dspline(state, *standIn, questionText, index);
+            found = dspline(*standIn, questionText, index, matches) || found;
         line.clear();
         return ++index < maxLinesExamined;
     };
@@ -163,20 +162,21 @@ void lookupAcceptedAnswers(DrillState &state)
                 break;
             piece.remove_prefix(lf + 1);
             if (!lineEnds())
-                return;
+                return found;
         }
     }
     if (pendingCr)
         line.take("\r");
     if (!line.empty())
         lineEnds();
+    return found;
 }
 
-bool appendAcceptedAnswer(const DrillState &state)
+bool appendAcceptedAnswer(std::string_view path, std::string_view questionText, std::string_view code)
 {
     // Written as a line of its own, also after a last line left without its line end (a
     // file edited by hand): joined to that line it would spoil both codes.
-    return appendEntry(acceptedAnswersPath(state), state.questionText + "=" + state.drawnCode);
+    return appendEntry(path, std::string(questionText) + "=" + std::string(code));
 }
 
 std::string acceptedAnswerAppendFailedMessage()

@@ -1,12 +1,12 @@
 #include "dialogs/TfrmAbout.h"
 
-#include "app/addresses.h"
-#include "app/fonts.h"
-#include "app/program_icon.h"
 #include "dialogs/LtLabel.h"
+#include "dialogs/addresses.h"
 #include "dialogs/form_controls.h"
+#include "dialogs/program_icon.h"
 #include "platform/bevel_panel.h"
 #include "platform/event_guard.h"
+#include "platform/fonts.h"
 
 #include <QLabel>
 #include <QPushButton>

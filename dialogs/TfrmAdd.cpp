@@ -1,15 +1,14 @@
 #include "dialogs/TfrmAdd.h"
 
-#include "app/TfrmMain.h"
-#include "app/fonts.h"
-#include "app/window_set.h"
 #include "data/dictionary.h"
 #include "handwriting/drawing_pad.h"
 #include "platform/cp932.h"
 #include "platform/event_guard.h"
+#include "platform/fonts.h"
 #include "platform/kana_input.h"
 #include "platform/message_boxes.h"
 #include "platform/qt_text.h"
+#include "quiz/drill_state.h"
 
 #include <QFrame>
 #include <QShowEvent>
@@ -95,8 +94,8 @@ const QString addedSuffix = QStringLiteral(" を追加しました。");
 
 } // namespace
 
-TfrmAdd::TfrmAdd()
-    : FormDialog(QStringLiteral("漢字の追加"), 257, 325, TitleButtons::CloseOnly)
+TfrmAdd::TfrmAdd(DrillState &state)
+    : FormDialog(QStringLiteral("漢字の追加"), 257, 325, TitleButtons::CloseOnly), state_(state)
 {
     // Created in the dialog's tab order: cmdAdd, cmdClose, pcAdd, then each tab's own.
     Panel1 = label(QStringLiteral("ここでは問題を作成します"), QRect(8, 8, 241, 17), this);
@@ -170,10 +169,10 @@ void TfrmAdd::FormShow()
 void TfrmAdd::cmdAddClick()
 {
     if (pcAdd->currentWidget() == tbsIdiom) {
-        jyukugoPath = frmMain->state.appDir + "dictionary/jyukugo.txt";
+        jyukugoPath = state_.appDir + "dictionary/jyukugo.txt";
         addCompound();
     } else {
-        yojiPath = frmMain->state.appDir + "dictionary/yoji.txt";
+        yojiPath = state_.appDir + "dictionary/yoji.txt";
         addIdiom();
     }
 }

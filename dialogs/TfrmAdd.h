@@ -13,12 +13,13 @@ class QTabWidget;
 namespace fudemaru {
 
 class DrawingPad;
+struct DrillState;
 
 // The add-entry dialog: appends a compound, drawn once on its own pad for its stroke
 // code, or a four-character idiom with its meaning to the word lists.
 class TfrmAdd : public FormDialog {
 public:
-    TfrmAdd();
+    explicit TfrmAdd(DrillState &state);
 
     // The dialog's own fields; the drill state's fields of these names are the main pad's.
     std::string yojiPath;     // set by every add on the idioms tab
@@ -63,6 +64,8 @@ private:
 
     void addCompound();
     void addIdiom();
+
+    DrillState &state_;
 };
 
 } // namespace fudemaru

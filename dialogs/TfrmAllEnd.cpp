@@ -1,11 +1,10 @@
 #include "dialogs/TfrmAllEnd.h"
 
-#include "app/TfrmMain.h"
-#include "app/fonts.h"
-#include "app/window_set.h"
 #include "dialogs/TfrmErrorList.h"
 #include "dialogs/form_controls.h"
 #include "platform/event_guard.h"
+#include "platform/fonts.h"
+#include "quiz/drill_state.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,8 +12,8 @@
 
 namespace fudemaru {
 
-TfrmAllEnd::TfrmAllEnd()
-    : FormDialog(QStringLiteral("全問終了"), 225, 165, TitleButtons::CloseOnly)
+TfrmAllEnd::TfrmAllEnd(const DrillState &state, const QWidget &mainWindow)
+    : FormDialog(QStringLiteral("全問終了"), 225, 165, TitleButtons::CloseOnly), state_(state), mainWindow_(mainWindow)
 {
     pnlResult = addPanel(this, QStringLiteral("CONGRATULATION"), QRect(8, 8, 209, 33), gothicFont(19, true),
                          Qt::black, Qt::white);
@@ -30,6 +29,11 @@ TfrmAllEnd::TfrmAllEnd()
     connect(cmdClose, &QPushButton::clicked, this, guardedSlot(this, &TfrmAllEnd::cmdCloseClick));
 }
 
+void TfrmAllEnd::setErrorList(TfrmErrorList &errorList)
+{
+    errorList_ = &errorList;
+}
+
 void TfrmAllEnd::showEvent(QShowEvent *event)
 {
     FormDialog::showEvent(event);
@@ -39,7 +43,7 @@ void TfrmAllEnd::showEvent(QShowEvent *event)
 
 void TfrmAllEnd::FormShow()
 {
-    const DrillState &state = frmMain->state;
+    const DrillState &state = state_;
     const QString total = QString::number(state.questionTotal);
     const QString correct = QString::number(state.atariCount);
     lblQuestionNumber->setText(QStringLiteral("あなたは、") + total + QStringLiteral(" 問中"));
@@ -52,7 +56,7 @@ void TfrmAllEnd::FormShow()
 
 void TfrmAllEnd::cmdShowErrorClick()
 {
-    frmErrorList->showModalAt(*frmMain, 40, 9);
+    errorList_->showModalAt(mainWindow_, 40, 9);
 }
 
 void TfrmAllEnd::cmdCloseClick()

@@ -1,13 +1,14 @@
 #include "dialogs/TfrmAnswer.h"
 
-#include "app/TfrmMain.h"
-#include "app/fonts.h"
-#include "app/window_set.h"
 #include "data/dictionary.h"
+#include "dialogs/drill_window.h"
 #include "platform/event_guard.h"
+#include "platform/fonts.h"
 #include "platform/message_boxes.h"
 #include "platform/radio_group.h"
 #include "platform/spin_edit.h"
+#include "quiz/drill_flow.h"
+#include "quiz/drill_state.h"
 
 #include <QShowEvent>
 #include <QCheckBox>
@@ -32,12 +33,10 @@ QPushButton *button(const QString &caption, int left, QWidget *parent)
     return result;
 }
 
-DrillState &state() { return frmMain->state; }
-
 } // namespace
 
-TfrmAnswer::TfrmAnswer()
-    : FormDialog(QStringLiteral("出題の設定"), 193, 229, TitleButtons::None)
+TfrmAnswer::TfrmAnswer(DrillState &state, DrillWindow &window)
+    : FormDialog(QStringLiteral("出題の設定"), 193, 229, TitleButtons::None), state_(state), window_(window)
 {
     // Created in the tab order.
     chkSameQuestion = checkBox(QStringLiteral("前回と同じ問題をする"), 8, this);
@@ -108,15 +107,15 @@ void TfrmAnswer::rgpQuestionFileClick()
 {
     rgpQuestionType->clearItems();
     if (rgpQuestionFile->itemIndex() == 0) {
-        state().yojiMode = 0;
-        state().dictPath = state().appDir + "dictionary/jyukugo.txt";
-        frmMain->setQuestionFontPointSize(14);
+        state_.yojiMode = 0;
+        state_.dictPath = state_.appDir + "dictionary/jyukugo.txt";
+        window_.setQuestionFontPointSize(14);
         rgpQuestionType->addItem(QStringLiteral("読み"));
         rgpQuestionType->addItem(QStringLiteral("書き"));
     } else if (rgpQuestionFile->itemIndex() == 1) {
-        state().yojiMode = 1;
-        state().dictPath = state().appDir + "dictionary/yoji.txt";
-        frmMain->setQuestionFontPointSize(12);
+        state_.yojiMode = 1;
+        state_.dictPath = state_.appDir + "dictionary/yoji.txt";
+        window_.setQuestionFontPointSize(12);
         rgpQuestionType->addItem(QStringLiteral("読み"));
         rgpQuestionType->addItem(QStringLiteral("意味"));
     }
@@ -127,25 +126,25 @@ void TfrmAnswer::rgpQuestionFileClick()
 // The prompt first, then writeMode, then the controls shown and hidden.
 void TfrmAnswer::rgpQuestionTypeClick()
 {
-    const bool idioms = state().yojiMode == 1;
+    const bool idioms = state_.yojiMode == 1;
     if (rgpQuestionType->itemIndex() == 0) {
-        frmMain->setPrompt(idioms ? QStringLiteral("次の四字熟語の読みはなに？") : QStringLiteral("次の漢字の読みはなに？"));
-        state().writeMode = 0;
-        frmMain->applyLayout(TfrmMain::Layout::Reading);
+        window_.setPrompt(idioms ? QStringLiteral("次の四字熟語の読みはなに？") : QStringLiteral("次の漢字の読みはなに？"));
+        state_.writeMode = 0;
+        window_.applyLayout(DrillWindow::Layout::Reading);
     } else if (rgpQuestionType->itemIndex() == 1) {
-        frmMain->setPrompt(idioms ? QStringLiteral("次の意味の四字熟語はなに？") : QStringLiteral("次の漢字を書きなさい"));
-        state().writeMode = 1;
-        frmMain->applyLayout(idioms ? TfrmMain::Layout::IdiomWriting : TfrmMain::Layout::CompoundWriting);
+        window_.setPrompt(idioms ? QStringLiteral("次の意味の四字熟語はなに？") : QStringLiteral("次の漢字を書きなさい"));
+        state_.writeMode = 1;
+        window_.applyLayout(idioms ? DrillWindow::Layout::IdiomWriting : DrillWindow::Layout::CompoundWriting);
     }
 }
 
 void TfrmAnswer::chkSameQuestionClick()
 {
     if (chkSameQuestion->isChecked()) {
-        state().sameQuestion = 1;
-        lockForReplay(chkErrorOnly, state().lastQuestionNum);
+        state_.sameQuestion = 1;
+        lockForReplay(chkErrorOnly, state_.lastQuestionNum);
     } else {
-        state().sameQuestion = 0;
+        state_.sameQuestion = 0;
         unlockAfterReplay(chkErrorOnly);
     }
 }
@@ -153,11 +152,11 @@ void TfrmAnswer::chkSameQuestionClick()
 void TfrmAnswer::chkErrorOnlyClick()
 {
     if (!chkErrorOnly->isChecked()) {
-        state().errorOnly = 0;
+        state_.errorOnly = 0;
         unlockAfterReplay(chkSameQuestion);
-    } else if (state().lastHazureCount != 0) {
-        state().errorOnly = 1;
-        lockForReplay(chkSameQuestion, state().lastHazureCount);
+    } else if (state_.lastHazureCount != 0) {
+        state_.errorOnly = 1;
+        lockForReplay(chkSameQuestion, state_.lastHazureCount);
     } else {
         showMessage(QStringLiteral("前回は全問正解しています"));
         chkErrorOnly->setChecked(false);
@@ -167,7 +166,7 @@ void TfrmAnswer::chkErrorOnlyClick()
 void TfrmAnswer::chkRandomClick()
 {
     if (chkRandom->isChecked()) {
-        state().noRandom = 1;
+        state_.noRandom = 1;
         if (chkSameQuestion->isEnabled()) {
             chkSameQuestion->setChecked(false);
             chkSameQuestion->setEnabled(false);
@@ -175,7 +174,7 @@ void TfrmAnswer::chkRandomClick()
             chkErrorOnly->setEnabled(false);
         }
     } else {
-        state().noRandom = 0;
+        state_.noRandom = 0;
         offerReplay(chkSameQuestion);
         offerReplay(chkErrorOnly);
     }
@@ -187,7 +186,7 @@ void TfrmAnswer::lockForReplay(QCheckBox *otherReplayBox, std::int32_t count)
     otherReplayBox->setEnabled(false);
     chkRandom->setChecked(false);
     chkRandom->setEnabled(false);
-    rgpQuestionFile->setItemIndex(state().lastQuestionFile);
+    rgpQuestionFile->setItemIndex(state_.lastQuestionFile);
     rgpQuestionFile->setEnabled(false);
     cseQuestionNum->setValue(count);
     cseQuestionNum->setEnabled(false);
@@ -210,7 +209,7 @@ void TfrmAnswer::offerReplay(QCheckBox *replayBox)
 
 void TfrmAnswer::cmdOkClick()
 {
-    DrillState &s = state();
+    DrillState &s = state_;
     // A count typed outside the range and confirmed with Enter is pulled into it here.
     cseQuestionNum->clampToRange();
     s.askedCount = 0;
@@ -236,9 +235,9 @@ void TfrmAnswer::cmdOkClick()
     s.moQuestion.clear();
     s.moAnswer.clear();
     s.entryCount = countEntries(s.dictPath);
-    frmMain->flow().firstDraw();
-    frmMain->enterCommandState(DrillView::CommandState::Running);
-    frmMain->flow().applyTimeLimit();
+    window_.flow().firstDraw();
+    window_.enterCommandState(DrillView::CommandState::Running);
+    window_.flow().applyTimeLimit();
     close();
 }
 

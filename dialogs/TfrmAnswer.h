@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace fudemaru {
 
+struct DrillState;
+class DrillWindow;
 class RadioGroup;
 class SpinEdit;
 
@@ -18,7 +20,7 @@ class SpinEdit;
 // state, prompt and layout as it is made; OK records the count and starts the drill.
 class TfrmAnswer : public FormDialog {
 public:
-    TfrmAnswer();
+    TfrmAnswer(DrillState &state, DrillWindow &window);
 
     // Stop empties the lists a replay draws from, so nothing can be replayed after it.
     void disableReplayBoxes();
@@ -56,6 +58,9 @@ private:
 
     // A drill has been started by OK and not stopped since; only then is a replay offered.
     bool previousDrill_ = false;
+
+    DrillState &state_;
+    DrillWindow &window_;
 };
 
 } // namespace fudemaru

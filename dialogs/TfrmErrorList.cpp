@@ -1,11 +1,10 @@
 #include "dialogs/TfrmErrorList.h"
 
-#include "app/TfrmMain.h"
-#include "app/fonts.h"
-#include "app/window_set.h"
 #include "dialogs/form_controls.h"
 #include "platform/event_guard.h"
+#include "platform/fonts.h"
 #include "platform/qt_text.h"
+#include "quiz/drill_state.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -22,8 +21,8 @@ constexpr int itemHeight = 12;
 
 } // namespace
 
-TfrmErrorList::TfrmErrorList()
-    : FormDialog(QStringLiteral("あなたの間違えは？"), 273, 179, TitleButtons::CloseOnly)
+TfrmErrorList::TfrmErrorList(const DrillState &state)
+    : FormDialog(QStringLiteral("あなたの間違えは？"), 273, 179, TitleButtons::CloseOnly), state_(state)
 {
     lblHazureNum = addLabel(this, QStringLiteral("あなたは、999 問間違えました。"), QRect(8, 8, 257, 17), Qt::AlignHCenter);
 
@@ -62,7 +61,7 @@ void TfrmErrorList::done(int result)
 
 void TfrmErrorList::FormShow()
 {
-    const DrillState &state = frmMain->state;
+    const DrillState &state = state_;
     const std::int32_t n = state.lastHazureCount;
     for (std::int32_t i = 0; i < n; ++i) {
         lstAnswer_.append(fromCp932(state.moAnswer.line(i)));

@@ -11,11 +11,13 @@ class QPushButton;
 
 namespace fudemaru {
 
+struct DrillState;
+
 // The mistakes list: the questions of the last finished drill that were answered wrong,
 // and the expected answer of the one selected. Reads the drill state, changes nothing.
 class TfrmErrorList : public FormDialog {
 public:
-    TfrmErrorList();
+    explicit TfrmErrorList(const DrillState &state);
 
     QLabel *lblHazureNum;
     QListWidget *lstErrorList;
@@ -36,6 +38,8 @@ private:
 
     // The expected answers, item i belonging to item i of lstErrorList.
     QStringList lstAnswer_;
+
+    const DrillState &state_;
 };
 
 } // namespace fudemaru

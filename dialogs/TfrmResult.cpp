@@ -1,15 +1,15 @@
 #include "dialogs/TfrmResult.h"
 
-#include "app/TfrmMain.h"
-#include "app/fonts.h"
-#include "app/window_set.h"
 #include "data/accepted_answers.h"
 #include "dialogs/form_controls.h"
 #include "dialogs/stroke_picture.h"
 #include "platform/event_guard.h"
+#include "platform/fonts.h"
 #include "platform/message_boxes.h"
 #include "platform/qt_text.h"
 #include "quiz/drawing_review.h"
+#include "quiz/drill_files.h"
+#include "quiz/drill_state.h"
 
 #include <QShowEvent>
 #include <QLabel>
@@ -17,8 +17,8 @@
 
 namespace fudemaru {
 
-TfrmResult::TfrmResult()
-    : FormDialog(QStringLiteral("結果は？"), 210, 304, TitleButtons::CloseOnly)
+TfrmResult::TfrmResult(DrillState &state)
+    : FormDialog(QStringLiteral("結果は？"), 210, 304, TitleButtons::CloseOnly), state_(state)
 {
     Panel1 = addPanel(this, QStringLiteral("不正解です"), QRect(8, 8, 193, 25), gothicFont(15, true), Qt::black,
                       Qt::white);
@@ -59,8 +59,8 @@ void TfrmResult::showEvent(QShowEvent *event)
 
 void TfrmResult::FormShow()
 {
-    lblKanji->setText(fromCp932(frmMain->state.answerText));
-    const DrawingReview review = reviewDrawing(frmMain->state);
+    lblKanji->setText(fromCp932(state_.answerText));
+    const DrawingReview review = reviewDrawing(state_);
     imgYours->setStrokes(review.drawn, review.misfits);
     imgModel->setStrokes(review.expected, review.misfits);
     lblModel->setVisible(!review.expected.empty());
@@ -72,7 +72,7 @@ void TfrmResult::FormShow()
 
 void TfrmResult::cmdAtariClick()
 {
-    if (appendAcceptedAnswer(frmMain->state))
+    if (appendAcceptedAnswer(state_))
         cmdAtari->setEnabled(false);
     else
         showMessage(fromCp932(acceptedAnswerAppendFailedMessage()));

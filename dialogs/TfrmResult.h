@@ -7,6 +7,7 @@ class QPushButton;
 
 namespace fudemaru {
 
+struct DrillState;
 class StrokePicture;
 
 // The self-grading dialog: after a wrong drawn answer it shows the expected kanji and
@@ -15,7 +16,7 @@ class StrokePicture;
 // not fit in red, with a line saying what was wrong.
 class TfrmResult : public FormDialog {
 public:
-    TfrmResult();
+    explicit TfrmResult(DrillState &state);
 
     QLabel *Panel1;
     QLabel *Label1;
@@ -37,6 +38,8 @@ private:
     void FormShow();
     void cmdAtariClick();
     void cmdHazureClick();
+
+    DrillState &state_;
 };
 
 } // namespace fudemaru

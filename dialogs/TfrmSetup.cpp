@@ -1,15 +1,14 @@
 #include "dialogs/TfrmSetup.h"
 
-#include "app/TfrmMain.h"
-#include "app/fonts.h"
-#include "app/window_set.h"
-#include "data/settings.h"
 #include "dialogs/form_controls.h"
 #include "dialogs/path_box.h"
 #include "platform/event_guard.h"
+#include "platform/fonts.h"
 #include "platform/message_boxes.h"
 #include "platform/qt_text.h"
 #include "platform/spin_edit.h"
+#include "quiz/drill_files.h"
+#include "quiz/drill_state.h"
 
 #include <QShowEvent>
 #include <QCheckBox>
@@ -52,9 +51,10 @@ std::string folderOf(const std::string &path) { return path.substr(0, path.rfind
 
 } // namespace
 
-TfrmSetup::TfrmSetup()
+TfrmSetup::TfrmSetup(DrillState &state)
     : FormDialog(QStringLiteral("基本設定"), 209, 205, TitleButtons::CloseOnly)
     , opnOpen(QStringLiteral("WAVファイル (*.wav)"))
+    , state_(state)
 {
     // Created in the dialog's tab order; the path boxes and the label take no tab stop.
     chkTimerOn = checkBox(QStringLiteral("時間制限をする"), {8, 8, 193, 17}, this);
@@ -102,7 +102,7 @@ void TfrmSetup::showEvent(QShowEvent *event)
 
 void TfrmSetup::FormShow()
 {
-    const DrillState &state = frmMain->state;
+    const DrillState &state = state_;
     chkShowResult->setChecked(state.showResult == 1);
     chkShowError->setChecked(state.showError == 1);
     showSoundSetting(chkSeikaiOn, txtSeikaiFile, cmdSOpen, state.seikaiOn, state.seikaiSound);
@@ -140,12 +140,12 @@ void TfrmSetup::chkShowResultClick()
 
 void TfrmSetup::chkSeikaiOnClick()
 {
-    soundOnClick(chkSeikaiOn, txtSeikaiFile, cmdSOpen, frmMain->state.seikaiSound);
+    soundOnClick(chkSeikaiOn, txtSeikaiFile, cmdSOpen, state_.seikaiSound);
 }
 
 void TfrmSetup::chkHazureOnClick()
 {
-    soundOnClick(chkHazureOn, txtHazureFile, cmdHOpen, frmMain->state.hazureSound);
+    soundOnClick(chkHazureOn, txtHazureFile, cmdHOpen, state_.hazureSound);
 }
 
 void TfrmSetup::soundOnClick(QCheckBox *soundOn, PathBox *file, QPushButton *open, const std::string &path)
@@ -167,7 +167,7 @@ void TfrmSetup::cmdHOpenClick()
 
 void TfrmSetup::chooseWavFile(PathBox *file)
 {
-    const DrillState &state = frmMain->state;
+    const DrillState &state = state_;
     const IniProfile settings = settingsFile(state);
     opnOpen.initialDir = fromCp932(settings.readString("DIR", "SOUND", state.appDir));
     if (!opnOpen.execute(this))
@@ -182,7 +182,7 @@ void TfrmSetup::chooseWavFile(PathBox *file)
 
 void TfrmSetup::cmdOkClick()
 {
-    DrillState &state = frmMain->state;
+    DrillState &state = state_;
     const IniProfile settings = settingsFile(state);
     if (chkTimerOn->isChecked()) {
         cseTime->clampToRange(); // also a value typed and confirmed with Enter

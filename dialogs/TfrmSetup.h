@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace fudemaru {
 
+struct DrillState;
 class IniProfile;
 class PathBox;
 class SpinEdit;
@@ -23,7 +24,7 @@ class SpinEdit;
 // Only the folder of a chosen WAV file is stored at once.
 class TfrmSetup : public FormDialog {
 public:
-    TfrmSetup();
+    explicit TfrmSetup(DrillState &state);
 
     QCheckBox *chkTimerOn;
     SpinEdit *cseTime;
@@ -61,6 +62,8 @@ private:
     void chooseWavFile(PathBox *file);
     void storeSoundSetting(const IniProfile &settings, QCheckBox *soundOn, PathBox *file, std::int32_t &on,
                            std::string &path, std::string_view key);
+
+    DrillState &state_;
 };
 
 } // namespace fudemaru

@@ -1,6 +1,6 @@
 #include "dialogs/form_dialog.h"
 
-#include "app/fonts.h"
+#include "platform/fonts.h"
 #include "platform/modal_windows.h"
 
 #include <QKeyEvent>

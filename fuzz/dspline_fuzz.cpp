@@ -2,6 +2,7 @@
 // altMatched is only ever set to 1, and only when the question text occurs in the line;
 // a line "question=code" always accepts that code for a question without "=".
 #include "data/accepted_answers.h"
+#include "quiz/answer_check.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -25,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fudemaru::DrillState state;
     state.altMatched = before;
     state.drawnCode = code;
-    fudemaru::dspline(state, line, question, 0);
+    const auto matches = [&state](std::string_view stored) { return fudemaru::drawingMatches(state, stored); };
+    if (fudemaru::dspline(line, question, 0, matches))
+        state.altMatched = 1;
 
     if (state.altMatched != before && state.altMatched != 1)
         std::abort();

@@ -1,10 +1,10 @@
 #include "quiz/answer_check.h"
 
-#include "data/accepted_answers.h"
 #include "handwriting/reference_match.h"
 #include "handwriting/stroke_match.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
+#include "quiz/drill_files.h"
 #include "quiz/entry.h"
 #include "quiz/idiom_spelling.h"
 

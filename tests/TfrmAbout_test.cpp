@@ -1,8 +1,8 @@
-#include "app/addresses.h"
-#include "app/fonts.h"
-#include "app/program_icon.h"
 #include "dialogs/LtLabel.h"
 #include "dialogs/TfrmAbout.h"
+#include "dialogs/addresses.h"
+#include "dialogs/program_icon.h"
+#include "platform/fonts.h"
 #include "tests/support/recorded_url_opener.h"
 
 #include <QLabel>

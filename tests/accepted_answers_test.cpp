@@ -1,5 +1,5 @@
-#include "data/accepted_answers.h"
 #include "platform/cp932.h"
+#include "quiz/drill_files.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

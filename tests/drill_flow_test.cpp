@@ -1,7 +1,7 @@
-#include "data/accepted_answers.h"
 #include "data/dictionary.h"
 #include "platform/cp932.h"
 #include "platform/library_error.h"
+#include "quiz/drill_files.h"
 #include "quiz/drill_flow.h"
 #include "tests/support/fake_drill_view.h"
 #include "tests/support/temp_dir.h"

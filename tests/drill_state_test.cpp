@@ -1,5 +1,5 @@
-#include "data/settings.h"
 #include "platform/library_error.h"
+#include "quiz/drill_files.h"
 #include "quiz/drill_state.h"
 #include "tests/support/temp_dir.h"
 

@@ -6,6 +6,7 @@
 #include "dialogs/TfrmAdd.h"
 #include "dialogs/TfrmAnswer.h"
 #include "platform/cp932.h"
+#include "platform/fonts.h"
 #include "platform/spin_edit.h"
 #include "tests/support/program.h"
 #include "tests/support/running_program.h"

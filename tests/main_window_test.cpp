@@ -1,5 +1,4 @@
 #include "app/TfrmMain.h"
-#include "app/addresses.h"
 #include "app/window_set.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAdd.h"
@@ -8,6 +7,7 @@
 #include "dialogs/TfrmErrorList.h"
 #include "dialogs/TfrmResult.h"
 #include "dialogs/TfrmSetup.h"
+#include "dialogs/addresses.h"
 #include "handwriting/drawing_pad.h"
 #include "platform/cp932.h"
 #include "platform/help_viewer.h"

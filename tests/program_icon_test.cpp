@@ -1,4 +1,4 @@
-#include "app/program_icon.h"
+#include "dialogs/program_icon.h"
 
 #include <QImage>
 

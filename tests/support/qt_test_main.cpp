@@ -1,6 +1,6 @@
 // Runs the window tests headless: the offscreen platform is chosen before the
 // application exists, also when test discovery runs the binary during the build.
-#include "app/fonts.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 

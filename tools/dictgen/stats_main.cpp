@@ -15,9 +15,9 @@
 // --list, also one line per compound: headword, strokes, strokes near a threshold and
 // its first-try rate under the per-stroke model, for choosing between compounds.
 
-#include "app/fonts.h"
 #include "handwriting/stroke_code.h"
 #include "platform/cp932.h"
+#include "platform/fonts.h"
 #include "quiz/idiom_spelling.h"
 #include "tools/dictgen/dictgen.h"
 #include "tools/dictgen/question_box.h"

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "quiz/drill_view.h"
+
+#include <Qt>
+
+class QPoint;
+
+namespace fudemaru {
+
+class TfrmMain;
+
+// The main window's commands: each button, menu item and context-menu item bound to its
+// handler, and which commands a drill's state leaves enabled.
+class MainCommands {
+public:
+    // Binds the window's commands, its question timer and its pad's release.
+    explicit MainCommands(TfrmMain &window);
+
+    // Start only while Idle; Result and Stop only while Running; Clear only while a
+    // compound is drawn.
+    void enterCommandState(DrillView::CommandState commandState);
+
+private:
+    void cmdStartClick();
+    void cmdResultClick();
+    void cmdClearClick();
+    void cmdStopClick();
+    void cmdErrorShowClick();
+    void cmdAddClick();
+    void cmdSetupClick();
+    void cmdTolerantClick();
+    void cmdExitClick();
+    void cmdHelpClick();
+    void cmdAboutClick();
+    void cmdHomepageClick();
+    void imgKaitouMouseUp(Qt::MouseButton button, QPoint globalPosition);
+    void tmrTimerTimer();
+
+    TfrmMain &window_;
+};
+
+} // namespace fudemaru

@@ -1,0 +1,44 @@
+#pragma once
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace fudemaru {
+
+// The main window's menu bar (MainMenu1) and context menu with their items, named as in
+// the window's layout. Each command of the Learning menu is also a button and an item
+// of the context menu.
+struct MainMenus {
+    // Fills the window's menu bar and makes its context menu.
+    void createMenus(QMainWindow &window);
+
+    QMenu *F1;
+    QAction *cmdAdd;
+    QAction *cmdExit;
+    QMenu *L1;
+    QAction *cmdStart1;
+    QAction *cmdResult1;
+    QAction *cmdClear1;
+    QAction *cmdStop1;
+    QMenu *S1;
+    QAction *cmdErrorShow;
+    QAction *cmdSetup;
+    QAction *cmdTolerant; // checked while drawings are judged by the tolerant rule
+    QMenu *H1;
+    QAction *cmdHelp;
+    QAction *cmdAbout;
+    QAction *cmdHomepage;
+
+    QMenu *PopupMenu1;
+    QAction *cmdStart2;
+    QAction *cmdResult2;
+    QAction *cmdClear2;
+    QAction *cmdStop2;
+    QAction *cmdShowError1;
+    QAction *cmdAdd1;
+    QAction *cmdSetup1;
+    QAction *cmdExit1;
+};
+
+} // namespace fudemaru
