@@ -23,26 +23,35 @@ alive() {
         END { exit !found }'
 }
 
+# signal_all SIGNAL ID...: sends the signal to each process (or group); empty IDs are
+# passed over.
+signal_all() {
+    signal=$1
+    shift
+    for id in "$@"; do
+        if [ -n "$id" ]; then kill -"$signal" "$id" 2>/dev/null || :; fi
+    done
+}
+
+# wait_gone TENTHS ID...: waits until none of the processes is alive, at most TENTHS
+# tenths of a second.
+wait_gone() {
+    tenths=$1
+    shift
+    while alive "$@" && [ "$tenths" -gt 0 ]; do
+        sleep 0.1
+        tenths=$((tenths - 1))
+    done
+}
+
 # end_processes ID...: asks each process (a negative ID: each process of the group -ID)
 # to end, waits up to ten seconds for all of them to be gone, then kills what is left
 # and waits for that too. Empty IDs are passed over. Always succeeds, also under set -e.
 end_processes() {
-    for id in "$@"; do
-        if [ -n "$id" ]; then kill -TERM "$id" 2>/dev/null || :; fi
-    done
-    tries=0
-    while alive "$@" && [ "$tries" -lt 100 ]; do
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    for id in "$@"; do
-        if [ -n "$id" ]; then kill -KILL "$id" 2>/dev/null || :; fi
-    done
-    tries=0
-    while alive "$@" && [ "$tries" -lt 50 ]; do
-        sleep 0.1
-        tries=$((tries + 1))
-    done
+    signal_all TERM "$@"
+    wait_gone 100 "$@"
+    signal_all KILL "$@"
+    wait_gone 50 "$@"
     return 0
 }
 
