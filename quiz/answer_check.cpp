@@ -38,7 +38,7 @@ const ReferenceStrokes *referenceStrokes(const DrillState &state)
 bool drawingMatchesCompound(const DrillState &state, std::string_view headword, std::string_view storedCode)
 {
     if (state.tolerantJudge != 1)
-        return storedCode == state.drawnCode;
+        return drawingMatches(state, storedCode);
     const ReferenceStrokes *reference = referenceStrokes(state);
     const auto compound = reference ? reference->compound(headword) : std::nullopt;
     return tolerantDrawingMatches(compound ? &*compound : nullptr, storedCode, state.drawnCode, state.drawnMovements);
