@@ -23,18 +23,13 @@ std::int32_t countEntries(std::string_view path)
 
 std::string entryLine(std::string_view path, std::int64_t index)
 {
-    std::optional<std::string> found;
-    LineSplitter splitter(
-        [&found](std::string_view line) {
-            found = line;
-            return false;
-        },
-        index < 0 ? UINT64_MAX : static_cast<std::uint64_t>(index));
+    LineSplitter splitter([](std::string_view) { return false; },
+                          index < 0 ? UINT64_MAX : static_cast<std::uint64_t>(index));
     if (!readLines(path, splitter))
         throw FileOpenError(path);
-    if (!found)
+    if (!splitter.stopped())
         throw ListIndexError(index);
-    return *found;
+    return splitter.takeStoppedLine();
 }
 
 bool appendEntry(std::string_view path, std::string_view line)

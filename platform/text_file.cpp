@@ -12,6 +12,7 @@
 #include <cstring>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -117,12 +118,28 @@ bool LineSplitter::takeLine(std::string_view rest)
         --skip_;
         return true;
     }
-    if (partial_.empty())
-        return visit_(rest);
-    partial_.append(rest);
-    const bool wanted = visit_(partial_);
-    partial_.clear();
-    return wanted;
+    std::string_view line = rest;
+    if (!pieces_.empty()) {
+        // Joined into a string of the line's own size, each piece let go once copied.
+        std::size_t size = rest.size();
+        for (const std::string &piece : pieces_)
+            size += piece.size();
+        joined_.clear();
+        joined_.reserve(size);
+        for (std::string &piece : pieces_)
+            joined_.append(std::exchange(piece, {}));
+        pieces_.clear();
+        joined_.append(rest);
+        line = joined_;
+    }
+    if (visit_(line)) {
+        joined_ = {};
+        return true;
+    }
+    if (line.data() != joined_.data())
+        joined_.assign(line);
+    stopped_ = true;
+    return false;
 }
 
 bool LineSplitter::feed(std::string_view piece)
@@ -197,7 +214,7 @@ bool LineSplitter::feed(std::string_view piece)
         inLine_ = true;
         // A line only counted is not kept: a list of one huge line costs nothing to count.
         if (skip_ == 0)
-            partial_.append(data + start, size - start);
+            pieces_.emplace_back(data + start, size - start);
     }
     return true;
 }
@@ -206,7 +223,7 @@ void LineSplitter::finish()
 {
     if (!done_ && inLine_)
         takeLine({});
-    partial_.clear();
+    pieces_.clear();
     done_ = true;
 }
 

@@ -20,7 +20,9 @@ std::vector<std::string> splitLines(std::string_view bytes);
 
 // Splits text that arrives piece by piece into lines as splitLines does. The first
 // `skip` lines are only counted; each later line goes to the visitor as soon as it is
-// complete, as a view that lasts for the visitor's call.
+// complete, as a view that lasts for the visitor's call. A line that spans pieces is
+// kept as its pieces and joined once, into a string of its own size, when it ends: a
+// line of any length costs about twice its size while it is joined, then once.
 class LineSplitter {
 public:
     // Returns false when no further line is wanted.
@@ -37,6 +39,11 @@ public:
     std::int64_t lines() const { return lines_; }
     // A NUL byte ended the text before its end.
     bool endedAtNul() const { return endedAtNul_; }
+    // The visitor said no more.
+    bool stopped() const { return stopped_; }
+    // After that: the line it was handed last, handed over whole, with no further copy
+    // of a joined line.
+    std::string takeStoppedLine() { return std::move(joined_); }
 
 private:
     bool takeLine(std::string_view rest);
@@ -44,11 +51,13 @@ private:
     Visitor visit_;
     std::uint64_t skip_;
     std::int64_t lines_ = 0;
-    bool inLine_ = false;  // a line begun in an earlier piece goes on
-    std::string partial_;  // its start, when it is to be handed on
-    bool afterCr_ = false; // the last piece ended with a CR: an LF first belongs to it
+    bool inLine_ = false;             // a line begun in an earlier piece goes on
+    std::vector<std::string> pieces_; // its start, piece by piece, when it is to be handed on
+    std::string joined_;              // a line that spanned pieces; the stopped line
+    bool afterCr_ = false;            // the last piece ended with a CR: an LF first belongs to it
     bool done_ = false;
     bool endedAtNul_ = false;
+    bool stopped_ = false;
 };
 
 // Feeds a file through the splitter once from start to end through a small buffer, until
