@@ -139,7 +139,7 @@ void TfrmMain::contextMenuEvent(QContextMenuEvent *event)
 
 void TfrmMain::setKanjiCaption(const std::string &text)
 {
-    lblKanji->setText(fromCp932(text));
+    lblKanji->setText(shownText(text));
 }
 
 void TfrmMain::setQuestionBox(const std::string &text)
@@ -220,7 +220,7 @@ void TfrmMain::enterCommandState(CommandState commandState)
 
 void TfrmMain::showMessage(const std::string &text)
 {
-    fudemaru::showMessage(fromCp932(text));
+    fudemaru::showMessage(shownText(text));
 }
 
 void TfrmMain::playSound(const std::string &path)

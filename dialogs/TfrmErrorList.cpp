@@ -65,7 +65,7 @@ void TfrmErrorList::FormShow()
     const std::int32_t n = state.lastHazureCount;
     for (std::int32_t i = 0; i < n; ++i) {
         lstAnswer_.append(fromCp932(state.moAnswer.line(i)));
-        auto *item = new QListWidgetItem(fromCp932(state.moQuestion.line(i)), lstErrorList);
+        auto *item = new QListWidgetItem(shownText(state.moQuestion.line(i)), lstErrorList);
         item->setSizeHint(QSize(0, itemHeight));
     }
     lblHazureNum->setText(QStringLiteral("あなたは、") + QString::number(n) + QStringLiteral(" 問間違えました。"));

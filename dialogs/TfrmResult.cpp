@@ -59,7 +59,7 @@ void TfrmResult::showEvent(QShowEvent *event)
 
 void TfrmResult::FormShow()
 {
-    lblKanji->setText(fromCp932(state_.answerText));
+    lblKanji->setText(shownText(state_.answerText));
     const DrawingReview review = reviewDrawing(state_);
     imgYours->setStrokes(review.drawn, review.misfits);
     imgModel->setStrokes(review.expected, review.misfits);

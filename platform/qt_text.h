@@ -13,6 +13,12 @@ namespace fudemaru {
 // Invalid bytes show as U+FFFD; never fails.
 QString fromCp932(std::string_view bytes);
 
+// The text as a control shows it on screen: a text of more than 4,096 bytes is cut after
+// the last whole character within them and ended with "…". No control shows more of one
+// text on a screen, and the toolkit lays out all of its text at every paint, which for a
+// text of millions of characters takes seconds and gigabytes.
+QString shownText(std::string_view bytes);
+
 // Raises cp932::EncodeError for a character with no Shift-JIS form.
 std::string toCp932(const QString &text);
 

@@ -356,10 +356,36 @@ const Case cases[] = {
          learner.answer("x");
          ASSERT_EQ(learner.state().moAnswer.count(), 1);
          EXPECT_EQ(learner.state().moAnswer.line(0).size(), std::size_t{1} << 20);
+         // The box shows what fits a screen, not half a million characters.
+         const QString box = learner.program.boxes.texts().back();
+         EXPECT_LT(box.size(), 4096);
+         EXPECT_TRUE(box.endsWith(QStringLiteral("…")));
          learner.answer("みやげ");
          EXPECT_FALSE(learner.running());
      },
      {"不正解です\n正解は、ああああ…", correct},
+     {}},
+    {"AHugeHeadwordIsShownCutAndKeptWhole", "",
+     [](const fs::path &dir) {
+         std::string headword;
+         for (int i = 0; i < 1 << 19; ++i)
+             headword += sjis("漢");
+         write(dir / "dictionary/jyukugo.txt", headword + sjis("=かん*11\r\n"));
+     },
+     [](Learner &learner) {
+         const QString shown = QStringLiteral("漢").repeated(2048) + QStringLiteral("…");
+         ASSERT_TRUE(learner.start(0, 0, 1, true));
+         EXPECT_EQ(frmMain->lblKanji->text(), shown);
+         learner.answer("x");
+         ASSERT_EQ(learner.state().moQuestion.count(), 1);
+         EXPECT_EQ(learner.state().moQuestion.line(0).size(), std::size_t{1} << 20);
+         learner.actor.queue([shown](QWidget *) {
+             ASSERT_EQ(frmErrorList->lstErrorList->count(), 1);
+             EXPECT_EQ(frmErrorList->lstErrorList->item(0)->text(), shown);
+         });
+         frmMain->cmdErrorShow->trigger();
+     },
+     {"不正解です\n正解は、かん です"},
      {}},
     {"CrOnlyLineEndsSeparateEntries", "",
      [](const fs::path &dir) { write(dir / "dictionary/jyukugo.txt", sjis("土産=みやげ*11\r大人=おとな*22\r")); },
