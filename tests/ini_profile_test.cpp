@@ -13,6 +13,8 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -289,6 +291,42 @@ TEST(IniProfile, AWritableFileInAReadOnlyFolderIsWrittenInPlace)
     }));
     EXPECT_EQ(readAll(file), "[SETUP]\r\nShowResult=1\r\nSeikaiSound=b.wav\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+// A Setup.ini mounted over another file (a container's or a sandbox's bind mount) cannot
+// be replaced by a rename: it is written where it stands. In a mount namespace of the
+// test's own, in a child, so no mount outlives it; skipped where none can be made.
+TEST(IniProfile, AFileMountedInItsPlaceIsWrittenInPlace)
+{
+    test::TempDir dir;
+    const fs::path file = dir.path() / "Setup.ini";
+    const fs::path mounted = dir.path() / "kept-elsewhere.ini";
+    std::ofstream(file) << "[SETUP]\r\nShowResult=1\r\n";
+    std::ofstream(mounted) << "[SETUP]\r\nShowResult=1\r\nHazureOn=1\r\n";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool ownNamespace = ::unshare(::geteuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) == 0
+                                  && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                                  && ::mount(mounted.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        if (!ownNamespace)
+            std::_Exit(77);
+        try {
+            IniProfile(dir.dir() + "Setup.ini").writeString("SETUP", "ShowResult", "0");
+        } catch (const LibraryError &) {
+            std::_Exit(1);
+        }
+        std::_Exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "no mount namespace can be made here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save failed";
+    EXPECT_EQ(readAll(mounted), "[SETUP]\r\nShowResult=0\r\nHazureOn=1\r\n");
+    EXPECT_EQ(readAll(file), "[SETUP]\r\nShowResult=1\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 2);
 }
 
 // The umask belongs to the whole process: a save never changes it, not even for a moment,
