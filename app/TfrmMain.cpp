@@ -144,11 +144,10 @@ void TfrmMain::setKanjiCaption(const std::string &text)
 
 void TfrmMain::setQuestionBox(const std::string &text)
 {
-    const QString question = fromCp932(text);
-    txtQuestion->setText(question);
+    txtQuestion->setText(fromCp932(text));
     // The box cannot be scrolled: it shows the question from its first character.
     txtQuestion->setCursorPosition(0);
-    txtQuestion->setToolTip(plainHint(question));
+    txtQuestion->setToolTip(plainHint(shownText(text)));
 }
 
 void TfrmMain::setAnswerBox(const std::string &text)

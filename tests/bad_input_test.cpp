@@ -387,6 +387,19 @@ const Case cases[] = {
      },
      {"不正解です\n正解は、かん です"},
      {}},
+    {"AHugeQuestionIsHintedCut", "",
+     [](const fs::path &dir) {
+         std::string reading;
+         for (int i = 0; i < 1 << 19; ++i)
+             reading += sjis("あ");
+         write(dir / "dictionary/jyukugo.txt", sjis("巨大=") + reading + sjis("*11\r\n"));
+     },
+     [](Learner &learner) {
+         ASSERT_TRUE(learner.start(0, 1, 1, true));
+         EXPECT_EQ(hintShown(frmMain->txtQuestion), QStringLiteral("あ").repeated(2048) + QStringLiteral("…"));
+     },
+     {},
+     {}},
     {"CrOnlyLineEndsSeparateEntries", "",
      [](const fs::path &dir) { write(dir / "dictionary/jyukugo.txt", sjis("土産=みやげ*11\r大人=おとな*22\r")); },
      [](Learner &learner) {
