@@ -30,17 +30,19 @@ bool drawingMatches(const DrillState &state, std::string_view storedCode)
                              state.tolerantJudge == 1 ? StrokeJudge::Tolerant : StrokeJudge::Exact);
 }
 
-const ReferenceStrokes *referenceStrokes(const DrillState &state)
+std::optional<CompoundStrokes> referenceCompound(const DrillState &state, std::string_view headword)
 {
-    return state.referenceStrokes.get(state.appDir + "dictionary/kanji-strokes.dat");
+    if (headword.size() / 2 > static_cast<std::size_t>(padWidth))
+        return std::nullopt;
+    const ReferenceStrokes *file = state.referenceStrokes.get(state.appDir + "dictionary/kanji-strokes.dat");
+    return file ? file->compound(headword) : std::nullopt;
 }
 
 bool drawingMatchesCompound(const DrillState &state, std::string_view headword, std::string_view storedCode)
 {
     if (state.tolerantJudge != 1)
         return drawingMatches(state, storedCode);
-    const ReferenceStrokes *reference = referenceStrokes(state);
-    const auto compound = reference ? reference->compound(headword) : std::nullopt;
+    const auto compound = referenceCompound(state, headword);
     return tolerantDrawingMatches(compound ? &*compound : nullptr, storedCode, state.drawnCode, state.drawnMovements);
 }
 

@@ -2,6 +2,7 @@
 
 #include "quiz/drill_state.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,9 +27,12 @@ bool typedAnswerCorrect(const DrillState &state, std::string_view typed);
 // stroke code, by the judge in force: exact, or tolerant when tolerantJudge is 1.
 bool drawingMatches(const DrillState &state, std::string_view storedCode);
 
-// The reference strokes in the program folder (dictionary/kanji-strokes.dat), read when
-// first asked for; null when the file is missing or damaged.
-const ReferenceStrokes *referenceStrokes(const DrillState &state);
+// The reference strokes of a compound, from the program folder's file
+// (dictionary/kanji-strokes.dat, read when first asked for). Nothing when the file is
+// missing or damaged, when a character of the headword has none, or when the headword has
+// more kanji than the pad is pixels wide: laid out on the pad such a compound is not even
+// a pixel a kanji, and its strokes would cost memory by the gigabyte.
+std::optional<CompoundStrokes> referenceCompound(const DrillState &state, std::string_view headword);
 
 // Whether the drawing on the main pad is right for a compound of the word list, given as
 // its headword and stored code. The exact judge compares the codes. The tolerant judge

@@ -103,8 +103,7 @@ DrawingReview reviewDrawing(const DrillState &state)
 {
     DrawingReview review;
     review.drawn = state.drawnPaths;
-    const ReferenceStrokes *file = referenceStrokes(state);
-    const auto reference = file ? file->compound(state.answerText) : std::nullopt;
+    const auto reference = referenceCompound(state, state.answerText);
     if (reference)
         review.expected = laidOut(*reference);
 

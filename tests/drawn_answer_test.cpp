@@ -193,6 +193,22 @@ TEST_F(DrawnAnswerByReference, AMissingOrDamagedFileLeavesTheCodeRule)
     }
 }
 
+// The pad is 297 pixels wide: a compound of more kanji would not get a pixel a kanji, and
+// a headword of millions of kanji (a damaged list) would cost gigabytes of strokes.
+TEST_F(DrawnAnswerByReference, TheReviewDrawsTheCompoundWhileEachKanjiGetsAPixel)
+{
+    for (const std::size_t kanji : {std::size_t{297}, std::size_t{298}}) {
+        state.answerText.clear();
+        state.answerCode.clear();
+        for (std::size_t i = 0; i < kanji; ++i) {
+            state.answerText += sjis("自");
+            state.answerCode += "12";
+        }
+        draw({{40, 9}});
+        EXPECT_EQ(reviewDrawing(state).expected.size(), kanji == 297 ? 297u : 0u) << kanji << " kanji";
+    }
+}
+
 TEST_F(DrawnAnswer, TheReviewNamesTheStrokesWhosePairsDifferUnderTheExactJudge)
 {
     state.answerText = sjis("時間");
