@@ -1,5 +1,6 @@
 #include "handwriting/reference_strokes.h"
 
+#include "platform/cp932.h"
 #include "platform/text_file.h"
 
 #include <algorithm>
@@ -42,12 +43,6 @@ std::uint16_t key(unsigned char lead, unsigned char trail)
     return static_cast<std::uint16_t>((lead << 8) | trail);
 }
 
-// Whether a byte starts a two-byte Shift-JIS character.
-bool leadByte(unsigned char byte)
-{
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 } // namespace
 
 double compoundCellSide(std::size_t kanjiCount)
@@ -60,7 +55,7 @@ std::string ReferenceStrokes::encode(const std::vector<Entry> &kanji)
     std::string records;
     std::unordered_set<std::string> seen;
     for (const auto &[character, strokes] : kanji) {
-        if (character.size() != 2 || !leadByte(static_cast<unsigned char>(character[0])))
+        if (character.size() != 2 || !cp932::isLeadByte(static_cast<unsigned char>(character[0])))
             throw std::invalid_argument("a kanji of the reference strokes is not two Shift-JIS bytes");
         if (!seen.insert(character).second)
             throw std::invalid_argument("a kanji is given twice in the reference strokes");
@@ -94,7 +89,7 @@ std::optional<ReferenceStrokes> ReferenceStrokes::decode(std::string_view bytes)
         const auto lead = static_cast<unsigned char>(records[at]), trail = static_cast<unsigned char>(records[at + 1]);
         const auto strokes = static_cast<unsigned char>(records[at + 2]);
         at += 3;
-        if (!leadByte(lead) || strokes == 0 || records.size() - at < 4u * strokes)
+        if (!cp932::isLeadByte(lead) || strokes == 0 || records.size() - at < 4u * strokes)
             return std::nullopt;
         const Place place{static_cast<std::uint32_t>(table.strokes_.size()), strokes};
         if (!table.index_.emplace(key(lead, trail), place).second)
@@ -114,7 +109,7 @@ std::optional<CompoundStrokes> ReferenceStrokes::compound(std::string_view headw
     CompoundStrokes compound;
     for (std::size_t i = 0; i < headword.size(); i += 2) {
         const auto lead = static_cast<unsigned char>(headword[i]);
-        if (!leadByte(lead) || i + 1 >= headword.size())
+        if (!cp932::isLeadByte(lead) || i + 1 >= headword.size())
             return std::nullopt;
         const auto found = index_.find(key(lead, static_cast<unsigned char>(headword[i + 1])));
         if (found == index_.end())

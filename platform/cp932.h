@@ -20,6 +20,9 @@ private:
     char32_t character_;
 };
 
+// Whether a byte starts a two-byte Shift-JIS character (81–9F, E0–FC).
+constexpr bool isLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+
 // UTF-8 text to CP932 bytes. Throws EncodeError at the first character with no CP932
 // form; nothing is ever replaced by '?'.
 std::string fromUtf8(std::string_view utf8);

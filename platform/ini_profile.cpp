@@ -1,5 +1,6 @@
 #include "platform/ini_profile.h"
 
+#include "platform/cp932.h"
 #include "platform/integer_text.h"
 #include "platform/learner_file.h"
 #include "platform/library_error.h"
@@ -33,8 +34,6 @@ std::string_view trimmed(std::string_view s)
     return s;
 }
 
-bool isLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
 unsigned char foldAscii(unsigned char b) { return b >= 'a' && b <= 'z' ? static_cast<unsigned char>(b - 32) : b; }
 
 // Compares names without regard to ASCII case, leaving the second byte of a Shift-JIS
@@ -46,7 +45,7 @@ bool sameName(std::string_view a, std::string_view b)
     for (std::size_t i = 0; i < a.size(); ++i) {
         const auto ca = static_cast<unsigned char>(a[i]);
         const auto cb = static_cast<unsigned char>(b[i]);
-        if (isLeadByte(ca)) {
+        if (cp932::isLeadByte(ca)) {
             if (ca != cb || i + 1 >= a.size() || a[i + 1] != b[i + 1])
                 return false;
             ++i;

@@ -17,9 +17,8 @@ QString shownText(std::string_view bytes)
     if (bytes.size() <= most)
         return fromCp932(bytes);
     // Characters are counted from the start: a lead byte takes the byte after it along.
-    const auto isLead = [](unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); };
     std::size_t end = 0;
-    for (std::size_t next; (next = end + (isLead(static_cast<unsigned char>(bytes[end])) ? 2 : 1)) <= most;)
+    for (std::size_t next; (next = end + (cp932::isLeadByte(static_cast<unsigned char>(bytes[end])) ? 2 : 1)) <= most;)
         end = next;
     return fromCp932(bytes.substr(0, end)) + QStringLiteral("…");
 }
