@@ -52,6 +52,15 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string sjis(const char *utf8) { return cp932::fromUtf8(utf8); }
+
+// Half a million of one character: a megabyte of Shift-JIS.
+std::string halfAMillion(const char *utf8)
+{
+    std::string text;
+    for (int i = 0; i < 1 << 19; ++i)
+        text += sjis(utf8);
+    return text;
+}
 QString text(const std::string &utf8) { return QString::fromStdString(utf8); }
 
 void write(const fs::path &file, const std::string &bytes)
@@ -345,10 +354,7 @@ const Case cases[] = {
      {}},
     {"AMegabyteLineIsOneEntry", "",
      [](const fs::path &dir) {
-         std::string reading;
-         for (int i = 0; i < 1 << 19; ++i)
-             reading += sjis("あ");
-         write(dir / "dictionary/jyukugo.txt", sjis("巨大=") + reading + sjis("*11\r\n土産=みやげ*11\r\n"));
+         write(dir / "dictionary/jyukugo.txt", sjis("巨大=") + halfAMillion("あ") + sjis("*11\r\n土産=みやげ*11\r\n"));
      },
      [](Learner &learner) {
          ASSERT_TRUE(learner.start(0, 0, 2, true));
@@ -367,10 +373,7 @@ const Case cases[] = {
      {}},
     {"AHugeHeadwordIsShownCutAndKeptWhole", "",
      [](const fs::path &dir) {
-         std::string headword;
-         for (int i = 0; i < 1 << 19; ++i)
-             headword += sjis("漢");
-         write(dir / "dictionary/jyukugo.txt", headword + sjis("=かん*11\r\n"));
+         write(dir / "dictionary/jyukugo.txt", halfAMillion("漢") + sjis("=かん*11\r\n"));
      },
      [](Learner &learner) {
          const QString shown = QStringLiteral("漢").repeated(2048) + QStringLiteral("…");
@@ -389,10 +392,7 @@ const Case cases[] = {
      {}},
     {"AHugeQuestionIsHintedCut", "",
      [](const fs::path &dir) {
-         std::string reading;
-         for (int i = 0; i < 1 << 19; ++i)
-             reading += sjis("あ");
-         write(dir / "dictionary/jyukugo.txt", sjis("巨大=") + reading + sjis("*11\r\n"));
+         write(dir / "dictionary/jyukugo.txt", sjis("巨大=") + halfAMillion("あ") + sjis("*11\r\n"));
      },
      [](Learner &learner) {
          ASSERT_TRUE(learner.start(0, 1, 1, true));
