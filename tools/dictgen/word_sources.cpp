@@ -115,11 +115,10 @@ std::string SkkDictionary::first(const std::string &reading) const
     return list.empty() ? std::string() : list.front();
 }
 
-EdictCommonWords::EdictCommonWords(std::string_view eucJp)
+void forEachEdictWord(std::string_view eucJp,
+                      const std::function<void(const std::string &headword, const std::string &reading, bool common)> &word)
 {
-    forEachEucJpLine(eucJp, [this](std::string_view line) {
-        if (line.find("/(P)/") == std::string_view::npos)
-            return;
+    forEachEucJpLine(eucJp, [&word](std::string_view line) {
         const std::size_t space = line.find(' ');
         if (space == std::string_view::npos)
             return;
@@ -131,9 +130,18 @@ EdictCommonWords::EdictCommonWords(std::string_view eucJp)
                 return;
             reading = line.substr(space + 2, close - space - 2);
         }
+        word(headword, reading, line.find("/(P)/") != std::string_view::npos);
+    });
+}
+
+EdictCommonWords::EdictCommonWords(std::string_view eucJp)
+{
+    forEachEdictWord(eucJp, [this](const std::string &headword, const std::string &reading, bool common) {
+        if (!common)
+            return;
         std::vector<std::string> &readings = readings_[headword];
         if (std::find(readings.begin(), readings.end(), reading) == readings.end())
-            readings.push_back(std::move(reading));
+            readings.push_back(reading);
     });
     if (readings_.empty())
         throw std::runtime_error("no word marked common (P)");

@@ -4,6 +4,7 @@
 // their school grades, SKK-JISYO.L, the dictionary an input method converts with, and
 // EDICT's marks of common words.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -42,7 +43,14 @@ private:
     std::map<std::string, std::vector<std::string>> entries_;
 };
 
-// The words EDICT (Debian package edict, EUC-JP) marks as common: lines
+// Each word of EDICT (Debian package edict, EUC-JP), one reading a line, in file order:
+// its headword (UTF-8), that reading, and whether the line marks it common. Lines
+// "HEADWORD [READING] /gloss/.../(P)/"; a word written in kana alone has no [READING] and
+// is its own reading. Lines that do not convert are skipped.
+void forEachEdictWord(std::string_view eucJp,
+                      const std::function<void(const std::string &headword, const std::string &reading, bool common)> &word);
+
+// The words EDICT marks as common: lines
 // "HEADWORD [READING] /gloss/.../(P)/", one reading a line; a word written in kana alone has
 // no [READING] and is its own reading. Lines that do not convert are skipped.
 class EdictCommonWords {
