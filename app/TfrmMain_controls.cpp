@@ -68,7 +68,7 @@ void TfrmMain::createControls(QWidget *client)
 
     imgKaitou = new DrawingPad(PadFields{state.penDown, state.strokeStartX, state.strokeStartY, state.strokeEndX,
                                          state.strokeEndY, state.strokeDx, state.strokeDy, state.drawnCode,
-                                         &state.drawnMovements, &state.drawnPaths},
+                                         &state.drawnPaths},
                                QSize(297, 97), QPoint(298, 100), client);
     imgKaitou->move(8, 72);
 

@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <iterator>
@@ -96,24 +97,19 @@ void prepare(DrillState &state, bool large, bool tolerant)
 }
 
 // The asked compound drawn as its reference strokes go, at full size, but for its last
-// stroke, drawn the opposite way: every stroke is judged before the drawing is refused.
+// stroke, drawn the opposite way: every stroke and the look-alikes of every kanji but the
+// last are judged before the drawing is refused.
 void drawWrong(DrillState &state)
 {
     static const std::optional<ReferenceStrokes> reference = [] {
         std::ifstream in(FUDEMARU_REFERENCE_STROKES, std::ios::binary);
         return ReferenceStrokes::decode(std::string(std::istreambuf_iterator<char>(in), {}));
     }();
-    const auto compound = reference.value().compound(state.answerText);
+    state.drawnPaths = padLayout(reference.value().compound(state.answerText).value());
+    std::reverse(state.drawnPaths.back().begin(), state.drawnPaths.back().end());
     state.drawnCode.clear();
-    state.drawnMovements.clear();
-    const double unit = compoundCellSide(compound.value().size()) / referenceBox;
-    for (const auto &kanji : *compound)
-        for (const ReferenceStroke &s : kanji)
-            state.drawnMovements.push_back({std::lround((s.x2 - s.x1) * unit), std::lround((s.y2 - s.y1) * unit)});
-    StrokeMovement &last = state.drawnMovements.back();
-    last = {-last.dx, -last.dy};
-    for (const StrokeMovement &m : state.drawnMovements)
-        state.drawnCode += strokePair(strokeDigits(m));
+    for (const StrokePath &s : state.drawnPaths)
+        state.drawnCode += strokePair(strokeDigits(s.front().x, s.front().y, s.back().x, s.back().y));
 }
 
 void JudgeDrawing(benchmark::State &run)

@@ -36,14 +36,10 @@ void PadStrokes::release(std::int32_t x, std::int32_t y)
     fields_.penDown = 0;
     fields_.strokeEndX = x;
     fields_.strokeEndY = y;
-    const StrokeMovement movement =
-        strokeMovement(fields_.strokeStartX, fields_.strokeStartY, fields_.strokeEndX, fields_.strokeEndY);
-    const StrokeDigits digits = strokeDigits(movement);
+    const StrokeDigits digits = strokeDigits(fields_.strokeStartX, fields_.strokeStartY, fields_.strokeEndX, fields_.strokeEndY);
     fields_.strokeDx = digits.dx;
     fields_.strokeDy = digits.dy;
     fields_.drawnCode += strokePair(digits);
-    if (fields_.movements)
-        fields_.movements->push_back(movement);
     if (stroke_.empty()) // a release without a press
         stroke_.push_back({fields_.strokeStartX, fields_.strokeStartY});
     stroke_.push_back({x, y});
@@ -56,13 +52,12 @@ void PadStrokes::clear()
 {
     whiten();
     fields_.drawnCode.clear();
-    if (fields_.movements)
-        fields_.movements->clear();
     if (fields_.paths)
         fields_.paths->clear();
-    // What was drawn of the stroke in progress is gone; it goes on from the pen's point.
-    if (stroke_.size() > 1)
-        stroke_.erase(stroke_.begin(), stroke_.end() - 1);
+    // What was drawn of the stroke in progress is gone, but for its press point, which its
+    // pair counts from; it goes on from the pen's point.
+    if (stroke_.size() > 2)
+        stroke_.erase(stroke_.begin() + 1, stroke_.end() - 1);
 }
 
 void PadStrokes::whiten()

@@ -19,9 +19,6 @@ struct PadFields {
     std::int32_t &strokeDx;     // digits of the last finished stroke
     std::int32_t &strokeDy;
     std::string &drawnCode;     // two digits per finished stroke
-    // Where the pad also keeps each finished stroke's movement, beside its pair (emptied
-    // with the code); none for a pad whose owner only needs the code.
-    std::vector<StrokeMovement> *movements = nullptr;
     // Where the pad also keeps each finished stroke's points, for showing the drawing
     // again (emptied with the code); none for a pad whose owner does not show it.
     std::vector<StrokePath> *paths = nullptr;
@@ -52,7 +49,7 @@ public:
     // whether a press came first: a release alone counts against the last start point,
     // and its path runs from there.
     void release(std::int32_t x, std::int32_t y);
-    // Whitens the surface and empties the code and movements; the pen state, points and
+    // Whitens the surface and empties the code and paths; the pen state, points and
     // digits stay.
     void clear();
     // The drawing part of clear, for owners that empty the code themselves.

@@ -1,9 +1,11 @@
 #include "handwriting/reference_strokes.h"
 
+#include "handwriting/look_alikes.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -94,6 +96,7 @@ std::optional<ReferenceStrokes> ReferenceStrokes::decode(std::string_view bytes)
         const Place place{static_cast<std::uint32_t>(table.strokes_.size()), strokes};
         if (!table.index_.emplace(key(lead, trail), place).second)
             return std::nullopt;
+        table.byCount_[strokes].push_back(key(lead, trail));
         for (unsigned s = 0; s < strokes; ++s, at += 4) {
             const auto b = [&](std::size_t i) { return static_cast<std::uint8_t>(records[at + i]); };
             table.strokes_.push_back({b(0), b(1), b(2), b(3)});
@@ -114,11 +117,60 @@ std::optional<CompoundStrokes> ReferenceStrokes::compound(std::string_view headw
         const auto found = index_.find(key(lead, static_cast<unsigned char>(headword[i + 1])));
         if (found == index_.end())
             return std::nullopt;
-        compound.emplace_back(strokes_.data() + found->second.first, found->second.count);
+        compound.push_back(kanji(found->first, found->second));
     }
     if (compound.empty())
         return std::nullopt;
     return compound;
+}
+
+ReferenceKanji ReferenceStrokes::kanji(std::uint16_t key, Place place) const
+{
+    return {{static_cast<char>(key >> 8), static_cast<char>(key & 0xFF)},
+            std::span<const ReferenceStroke>(strokes_.data() + place.first, place.count)};
+}
+
+const std::vector<ReferenceKanji> &ReferenceStrokes::lookAlikes(const ReferenceKanji &asked) const
+{
+    const std::uint16_t askedKey = key(static_cast<unsigned char>(asked.bytes[0]), static_cast<unsigned char>(asked.bytes[1]));
+    const auto known = lookAlikes_.find(askedKey);
+    if (known != lookAlikes_.end())
+        return known->second;
+    std::vector<ReferenceKanji> found;
+    const auto same = byCount_.find(static_cast<std::uint32_t>(asked.size()));
+    if (same != byCount_.end())
+        for (const std::uint16_t other : same->second) {
+            if (other == askedKey)
+                continue;
+            const ReferenceKanji candidate = kanji(other, index_.at(other));
+            if (looksAlike(asked.strokes, candidate.strokes))
+                found.push_back(candidate);
+        }
+    return lookAlikes_.emplace(askedKey, std::move(found)).first->second;
+}
+
+std::size_t strokeCount(const CompoundStrokes &compound)
+{
+    std::size_t count = 0;
+    for (const ReferenceKanji &kanji : compound)
+        count += kanji.size();
+    return count;
+}
+
+std::vector<StrokePath> padLayout(const CompoundStrokes &compound)
+{
+    const double side = compoundCellSide(compound.size());
+    const double top = (padHeight - side) / 2;
+    std::vector<StrokePath> strokes;
+    for (std::size_t k = 0; k < compound.size(); ++k) {
+        const auto at = [&](int x, int y) {
+            return PadPoint{static_cast<std::int32_t>(std::lround(side * (static_cast<double>(k) + x / double(referenceBox)))),
+                            static_cast<std::int32_t>(std::lround(top + side * y / referenceBox))};
+        };
+        for (const ReferenceStroke &s : compound[k].strokes)
+            strokes.push_back({at(s.x1, s.y1), at(s.x2, s.y2)});
+    }
+    return strokes;
 }
 
 const ReferenceStrokes *ReferenceStrokeFile::get(std::string_view cp932Path) const

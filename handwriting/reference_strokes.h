@@ -1,5 +1,7 @@
 #pragma once
 
+#include "handwriting/stroke_code.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -33,8 +35,25 @@ inline constexpr int padHeight = 97;
 // min(97, 297 / n), the real quotient.
 double compoundCellSide(std::size_t kanjiCount);
 
+// One kanji of the file: its two Shift-JIS bytes and its strokes in writing order.
+struct ReferenceKanji {
+    char bytes[2];
+    std::span<const ReferenceStroke> strokes;
+
+    std::string_view character() const { return {bytes, 2}; }
+    std::size_t size() const { return strokes.size(); }
+};
+
 // The strokes of a compound, kanji by kanji in writing order.
-using CompoundStrokes = std::vector<std::span<const ReferenceStroke>>;
+using CompoundStrokes = std::vector<ReferenceKanji>;
+
+// The number of strokes of a compound.
+std::size_t strokeCount(const CompoundStrokes &compound);
+
+// Each reference stroke of a compound from press to release, laid out on the main pad as
+// the stored codes assume: kanji i in the square cell i from the pad's left edge
+// (compoundCellSide), the cells centred vertically.
+std::vector<StrokePath> padLayout(const CompoundStrokes &compound);
 
 // The reference-strokes file: each kanji (its two Shift-JIS bytes) with its strokes. The
 // file is "FDMRSTK1", the number of kanji and an FNV-1a hash of the records (both 32-bit,
@@ -56,6 +75,10 @@ public:
 
     std::size_t kanjiCount() const { return index_.size(); }
 
+    // The kanji of the file with as many strokes as this one that look like it
+    // (looksAlike), found when first asked for and kept.
+    const std::vector<ReferenceKanji> &lookAlikes(const ReferenceKanji &kanji) const;
+
 private:
     struct Place {
         std::uint32_t first;
@@ -64,6 +87,11 @@ private:
     std::vector<ReferenceStroke> strokes_;
     // Two bytes of a kanji, as one number, to its strokes within strokes_.
     std::unordered_map<std::uint16_t, Place> index_;
+    // Kanji (as index_'s keys) by stroke count.
+    std::unordered_map<std::uint32_t, std::vector<std::uint16_t>> byCount_;
+    mutable std::unordered_map<std::uint16_t, std::vector<ReferenceKanji>> lookAlikes_;
+
+    ReferenceKanji kanji(std::uint16_t key, Place place) const;
 };
 
 // The reference-strokes file of a program folder, read when it is first asked for and

@@ -1,7 +1,5 @@
 #include "quiz/answer_check.h"
 
-#include "handwriting/reference_match.h"
-#include "handwriting/stroke_match.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
 #include "quiz/drill_files.h"
@@ -24,26 +22,31 @@ bool typedAnswerCorrect(const DrillState &state, std::string_view typed)
     return typed == state.answerText;
 }
 
+Drawing padDrawing(const DrillState &state)
+{
+    return {state.drawnCode, state.drawnPaths};
+}
+
+DrawingRule drawingRule(const DrillState &state)
+{
+    return state.tolerantJudge == 1 ? DrawingRule::Tolerant : DrawingRule::Exact;
+}
+
+const ReferenceStrokes *referenceStrokes(const DrillState &state)
+{
+    return state.referenceStrokes.get(state.appDir + "dictionary/kanji-strokes.dat");
+}
+
+DrawingVerdict judgeDrawingFor(const DrillState &state, std::string_view headword, std::string_view storedCode)
+{
+    // The exact rule needs no reference strokes: the file is read only for the tolerant one.
+    const ReferenceStrokes *reference = state.tolerantJudge == 1 ? referenceStrokes(state) : nullptr;
+    return judgeDrawing(padDrawing(state), {headword, storedCode, reference}, drawingRule(state));
+}
+
 bool drawingMatches(const DrillState &state, std::string_view storedCode)
 {
-    return strokeCodeMatches(storedCode, state.drawnCode, state.drawnMovements,
-                             state.tolerantJudge == 1 ? StrokeJudge::Tolerant : StrokeJudge::Exact);
-}
-
-std::optional<CompoundStrokes> referenceCompound(const DrillState &state, std::string_view headword)
-{
-    if (headword.size() / 2 > static_cast<std::size_t>(padWidth))
-        return std::nullopt;
-    const ReferenceStrokes *file = state.referenceStrokes.get(state.appDir + "dictionary/kanji-strokes.dat");
-    return file ? file->compound(headword) : std::nullopt;
-}
-
-bool drawingMatchesCompound(const DrillState &state, std::string_view headword, std::string_view storedCode)
-{
-    if (state.tolerantJudge != 1)
-        return drawingMatches(state, storedCode);
-    const auto compound = referenceCompound(state, headword);
-    return tolerantDrawingMatches(compound ? &*compound : nullptr, storedCode, state.drawnCode, state.drawnMovements);
+    return judgeDrawing(padDrawing(state), {{}, storedCode, nullptr}, drawingRule(state)).right;
 }
 
 bool drawingMatchesAHomophone(const DrillState &state)
@@ -53,7 +56,7 @@ bool drawingMatchesAHomophone(const DrillState &state)
     bool matched = false;
     LineSplitter splitter([&](std::string_view line) {
         const EntryParts parts = splitEntry(line);
-        matched = parts.reading == state.questionText && drawingMatchesCompound(state, parts.headword, parts.third);
+        matched = parts.reading == state.questionText && judgeDrawingFor(state, parts.headword, parts.third).right;
         return !matched;
     });
     readLines(state.dictPath, splitter);
@@ -64,7 +67,7 @@ bool drawnAnswerCorrect(DrillState &state)
 {
     state.altMatched = 0;
     lookupAcceptedAnswers(state);
-    return drawingMatchesCompound(state, state.answerText, state.answerCode) || state.altMatched == 1
+    return judgeDrawingFor(state, state.answerText, state.answerCode).right || state.altMatched == 1
            || drawingMatchesAHomophone(state);
 }
 

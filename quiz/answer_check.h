@@ -1,5 +1,6 @@
 #pragma once
 
+#include "handwriting/drawing_judge.h"
 #include "quiz/drill_state.h"
 
 #include <optional>
@@ -23,27 +24,25 @@ AnswerBranch answerBranch(const DrillState &state);
 // of the official rewriting list (quiz/idiom_spelling.h).
 bool typedAnswerCorrect(const DrillState &state, std::string_view typed);
 
-// Whether the drawing on the main pad (drawnCode with its movements) is right for a stored
-// stroke code, by the judge in force: exact, or tolerant when tolerantJudge is 1.
+// The drawing on the main pad, and the rule in force: tolerant when tolerantJudge is 1.
+Drawing padDrawing(const DrillState &state);
+DrawingRule drawingRule(const DrillState &state);
+
+// The program folder's reference strokes (dictionary/kanji-strokes.dat, read when first
+// asked for), or null when the file is missing or damaged.
+const ReferenceStrokes *referenceStrokes(const DrillState &state);
+
+// The verdict on the drawing on the main pad for a compound of the word list, given as its
+// headword and stored code, by the rule in force (judgeDrawing).
+DrawingVerdict judgeDrawingFor(const DrillState &state, std::string_view headword, std::string_view storedCode);
+
+// Whether the drawing on the main pad is right for a stored stroke code alone, by the rule
+// in force: the codes of the accepted-answers file are judged by the code rule.
 bool drawingMatches(const DrillState &state, std::string_view storedCode);
 
-// The reference strokes of a compound, from the program folder's file
-// (dictionary/kanji-strokes.dat, read when first asked for). Nothing when the file is
-// missing or damaged, when a character of the headword has none, or when the headword has
-// more kanji than the pad is pixels wide: laid out on the pad such a compound is not even
-// a pixel a kanji, and its strokes would cost memory by the gigabyte.
-std::optional<CompoundStrokes> referenceCompound(const DrillState &state, std::string_view headword);
-
-// Whether the drawing on the main pad is right for a compound of the word list, given as
-// its headword and stored code. The exact judge compares the codes. The tolerant judge
-// judges the drawing by the reference strokes when every kanji of the headword has them
-// (judgeByReference: a stroke drawn backwards is wrong, whatever the code), and otherwise
-// by the tolerant code rule.
-bool drawingMatchesCompound(const DrillState &state, std::string_view headword, std::string_view storedCode);
-
 // Whether some entry of the drill's word list whose reading is exactly questionText (not
-// empty) is a compound the drawing matches (drawingMatchesCompound): in writing mode the question shows only
-// the reading, so any compound read that way is an answer to it. The list is read afresh
+// empty) is a compound the drawing is right for (judgeDrawingFor): in writing mode the question
+// shows only the reading, so any compound read that way is an answer to it. The list is read afresh
 // at dictPath, as the drill reads it; a list that cannot be read accepts nothing and
 // reports nothing.
 bool drawingMatchesAHomophone(const DrillState &state);

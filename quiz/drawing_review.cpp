@@ -1,92 +1,122 @@
 #include "quiz/drawing_review.h"
 
-#include "handwriting/reference_match.h"
-#include "handwriting/stroke_match.h"
+#include "handwriting/drawing_judge.h"
 #include "platform/cp932.h"
 #include "quiz/answer_check.h"
 
 #include <algorithm>
-#include <cmath>
+#include <numeric>
 
 namespace fudemaru {
 
 namespace {
 
-// The numbers of the strokes, in words: 「3 画目」「3 画目と 7 画目」「1 画目、2 画目と 5 画目」,
+// Stroke numbers in words, within their kanji when the compound has several and their
+// counts are known: 「3 画目」「1 字目の 2 画目と 3 画目」「2 字目の 1 画目、3 画目と 5 画目」;
 // the first three and a count of the rest beyond four.
-std::string strokeList(const std::vector<std::size_t> &numbers)
-{
-    const auto name = [](std::size_t n) { return std::to_string(n) + " 画目"; };
-    std::string text;
-    if (numbers.size() > 4) {
-        for (std::size_t i = 0; i < 3; ++i)
-            text += name(numbers[i]) + "、";
-        text.resize(text.size() - std::string("、").size());
-        return text + "ほか " + std::to_string(numbers.size() - 3) + " 画";
+class StrokeNames {
+public:
+    StrokeNames(const std::vector<std::size_t> &kanjiStrokes, std::size_t drawnStrokes)
+        : kanjiStrokes_(kanjiStrokes.size() > 1
+                                && std::accumulate(kanjiStrokes.begin(), kanjiStrokes.end(), std::size_t{0}) == drawnStrokes
+                            ? kanjiStrokes
+                            : std::vector<std::size_t>{})
+    {
     }
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == numbers.size() ? "と " : "、";
-        text += name(numbers[i]);
-    }
-    return text;
-}
 
-std::vector<StrokePath> laidOut(const CompoundStrokes &compound)
-{
-    const double side = compoundCellSide(compound.size());
-    const double top = (padHeight - side) / 2;
-    std::vector<StrokePath> strokes;
-    for (std::size_t k = 0; k < compound.size(); ++k) {
-        const auto at = [&](int x, int y) {
-            return PadPoint{static_cast<std::int32_t>(std::lround(side * (static_cast<double>(k) + x / double(referenceBox)))),
-                            static_cast<std::int32_t>(std::lround(top + side * y / referenceBox))};
-        };
-        for (const ReferenceStroke &s : compound[k])
-            strokes.push_back({at(s.x1, s.y1), at(s.x2, s.y2)});
+    // numbers: from 1 across the compound, ascending.
+    std::string list(const std::vector<std::size_t> &numbers) const
+    {
+        const std::size_t shown = numbers.size() > 4 ? 3 : numbers.size();
+        std::string text;
+        std::size_t lastKanji = 0;
+        for (std::size_t i = 0; i < shown; ++i) {
+            if (i > 0)
+                text += i + 1 == shown && shown == numbers.size() ? "と " : "、";
+            auto [kanji, stroke] = within(numbers[i]);
+            if (kanji != 0 && kanji != lastKanji)
+                text += std::to_string(kanji) + " 字目の ";
+            lastKanji = kanji;
+            text += std::to_string(stroke) + " 画目";
+        }
+        if (shown < numbers.size())
+            text += "ほか " + std::to_string(numbers.size() - shown) + " 画";
+        return text;
     }
-    return strokes;
-}
 
-// Which strokes are off, and how, by the judge in force.
-struct Misfits {
-    std::vector<std::size_t> direction;
-    std::vector<std::size_t> length;
+    // The first stroke number of a kanji (from 0), across the compound, from 1.
+    std::size_t firstOf(std::size_t kanji) const
+    {
+        return 1 + std::accumulate(kanjiStrokes_.begin(), kanjiStrokes_.begin() + static_cast<std::ptrdiff_t>(kanji),
+                                   std::size_t{0});
+    }
+
+    // The prefix naming a kanji (from 0) of a compound of several: 「2 字目の 」, or nothing.
+    std::string kanjiPrefix(std::size_t kanji) const
+    {
+        return kanjiStrokes_.empty() ? "" : std::to_string(kanji + 1) + " 字目の ";
+    }
+
+private:
+    // (kanji from 1, or 0 when not counted by kanji; stroke within it from 1).
+    std::pair<std::size_t, std::size_t> within(std::size_t number) const
+    {
+        std::size_t kanji = 0;
+        for (const std::size_t strokes : kanjiStrokes_) {
+            ++kanji;
+            if (number <= strokes)
+                return {kanji, number};
+            number -= strokes;
+        }
+        return {0, number};
+    }
+
+    std::vector<std::size_t> kanjiStrokes_;
 };
 
-Misfits misfitsOf(const DrillState &state, const CompoundStrokes *reference)
+// One sentence per kind of misfit, in the order the learner fixes them.
+std::string misfitLine(const DrawingVerdict &verdict, const StrokeNames &names, std::vector<std::size_t> &misfits)
 {
-    Misfits misfits;
-    const std::size_t strokes = state.drawnCode.size() / 2;
-    if (state.tolerantJudge == 1 && reference) {
-        const ReferenceJudgement judgement = judgeByReference(state.drawnMovements, *reference);
-        for (std::size_t i = 0; i < judgement.strokes.size(); ++i) {
-            if (judgement.strokes[i] == StrokeFit::Direction)
-                misfits.direction.push_back(i + 1);
-            else if (judgement.strokes[i] == StrokeFit::Length)
-                misfits.length.push_back(i + 1);
-        }
-        return misfits;
+    const struct {
+        StrokeFit fit;
+        const char *after;
+    } kinds[] = {{StrokeFit::Direction, "の向きが違います"},
+                 {StrokeFit::Start, "の書き始めの位置が違います"},
+                 {StrokeFit::TooShort, "が短すぎます"},
+                 {StrokeFit::TooLong, "が長すぎます"}};
+    std::string line;
+    for (const auto &kind : kinds) {
+        std::vector<std::size_t> numbers;
+        for (std::size_t i = 0; i < verdict.strokes.size(); ++i)
+            if (verdict.strokes[i] == kind.fit)
+                numbers.push_back(i + 1);
+        if (numbers.empty())
+            continue;
+        line += (line.empty() ? "" : "。") + names.list(numbers) + kind.after;
+        misfits.insert(misfits.end(), numbers.begin(), numbers.end());
     }
-    const bool tolerant = state.tolerantJudge == 1 && state.drawnMovements.size() == strokes;
-    for (std::size_t i = 0; i < strokes; ++i) {
-        const std::string_view stored = std::string_view(state.answerCode).substr(2 * i, 2);
-        const bool fits = tolerant ? movementFitsPair(state.drawnMovements[i], stored)
-                                   : stored == std::string_view(state.drawnCode).substr(2 * i, 2);
-        if (!fits)
-            misfits.direction.push_back(i + 1);
-    }
-    return misfits;
+    std::sort(misfits.begin(), misfits.end());
+    return line.empty() ? "書き方が違います" : line;
 }
 
-std::string misfitLine(const Misfits &misfits)
+std::string reviewLine(const DrawingVerdict &verdict, std::size_t drawnStrokes, std::vector<std::size_t> &misfits)
 {
-    std::string parts;
-    if (!misfits.direction.empty())
-        parts = strokeList(misfits.direction) + "の向き";
-    if (!misfits.length.empty())
-        parts += (parts.empty() ? "" : "、") + strokeList(misfits.length) + "の長さ";
-    return parts.empty() ? "書き方が違います" : parts + "が違います";
+    if (drawnStrokes != verdict.expectedStrokes)
+        return "画数が違います（" + std::to_string(verdict.expectedStrokes) + " 画のところ " + std::to_string(drawnStrokes)
+               + " 画）";
+    const StrokeNames names(verdict.kanjiStrokes, drawnStrokes);
+    if (verdict.lookAlike) {
+        const LookAlikeSlip &slip = *verdict.lookAlike;
+        const std::size_t first = names.firstOf(slip.kanji);
+        for (const std::size_t s : slip.strokes)
+            misfits.push_back(first + s - 1);
+        return "「" + cp932::toUtf8(slip.character) + "」に見えます（" + names.list(misfits) + "を見直してください）";
+    }
+    if (verdict.outOfLine) {
+        const std::size_t k = *verdict.outOfLine;
+        return std::to_string(k) + " 字目が " + std::to_string(k - 1) + " 字目の右に並んでいません";
+    }
+    return misfitLine(verdict, names, misfits);
 }
 
 // Whether the Result command would have taken the drawing with the tolerant judge on.
@@ -103,24 +133,13 @@ DrawingReview reviewDrawing(const DrillState &state)
 {
     DrawingReview review;
     review.drawn = state.drawnPaths;
-    const auto reference = referenceCompound(state, state.answerText);
-    if (reference)
-        review.expected = laidOut(*reference);
-
-    const std::size_t drawnCount = state.drawnCode.size() / 2;
-    const bool byReference = state.tolerantJudge == 1 && reference;
-    const std::size_t expectedCount = byReference ? strokeCount(*reference) : state.answerCode.size() / 2;
-
-    std::string line;
-    if (drawnCount != expectedCount) {
-        line = "画数が違います（" + std::to_string(expectedCount) + " 画のところ " + std::to_string(drawnCount) + " 画）";
-    } else {
-        const Misfits misfits = misfitsOf(state, byReference ? &*reference : nullptr);
-        review.misfits = misfits.direction;
-        review.misfits.insert(review.misfits.end(), misfits.length.begin(), misfits.length.end());
-        std::sort(review.misfits.begin(), review.misfits.end());
-        line = misfitLine(misfits);
-    }
+    const ReferenceStrokes *reference = referenceStrokes(state);
+    if (const auto compound = drawableCompound(reference, state.answerText))
+        review.expected = padLayout(*compound);
+    const DrawingVerdict verdict =
+        judgeDrawing(padDrawing(state), {state.answerText, state.answerCode, reference}, drawingRule(state));
+    review.kanjiStrokes = verdict.kanjiStrokes;
+    std::string line = reviewLine(verdict, state.drawnCode.size() / 2, review.misfits);
     if (state.tolerantJudge != 1 && tolerantJudgeTakes(state))
         line = "設定メニューの「ゆるやかに判定する」なら正解でした";
     review.line = cp932::fromUtf8(line);

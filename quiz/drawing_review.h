@@ -13,21 +13,23 @@ namespace fudemaru {
 // was wrong.
 struct DrawingReview {
     std::vector<StrokePath> drawn;    // the learner's strokes as the pad took them, in pad pixels
-    std::vector<StrokePath> expected; // each reference stroke from press to release, laid out on the
-                                      // pad as the stored codes assume; empty without reference strokes
-    // The numbers (from 1) of the strokes that did not fit; strokes of both drawings share
-    // them. Empty when the stroke counts differ.
+    std::vector<StrokePath> expected; // the asked compound's reference strokes laid out on the pad
+                                      // (padLayout); empty without reference strokes
+    std::vector<std::size_t> kanjiStrokes; // each kanji's stroke count; empty without reference strokes
+    // The numbers (from 1, across the compound) of the strokes to look at again; strokes of
+    // both drawings share them. Empty when the stroke counts differ.
     std::vector<std::size_t> misfits;
     std::string line; // Shift-JIS
 };
 
 // Reviews the drawing on the main pad against the asked compound (answerText, answerCode)
-// by the judge in force: the tolerant judge with the compound's reference strokes when it
-// has them, with its code rule when not, or the exact judge, under which a stroke did not
-// fit when its pair differs from the stored code's. Under the exact judge the line says
-// so when the tolerant judge would have taken the drawing (it is judged again for that,
-// as the Result command judges it, accepted answers and compounds of the same reading
-// included).
+// with the verdict of the judge in force (judgeDrawingFor's judge, given the reference
+// strokes also under the exact rule, which does not look at them): a wrong stroke count, a
+// kanji that looks like another, a kanji out of line, or the strokes that did not fit and
+// how. Strokes are counted within their kanji (「2 字目の 3 画目」) where the reference
+// strokes tell the kanji apart. Under the exact judge the line says so when the tolerant
+// judge would have taken the drawing (it is judged again for that, as the Result command
+// judges it, accepted answers and compounds of the same reading included).
 DrawingReview reviewDrawing(const DrillState &state);
 
 } // namespace fudemaru

@@ -155,7 +155,6 @@ void DrillFlow::clearPad()
 {
     view_.whitenPad();
     state_.drawnCode.clear();
-    state_.drawnMovements.clear();
     state_.drawnPaths.clear();
 }
 

@@ -19,7 +19,6 @@ void DrillState::setStartValues()
     lastQuestionNum = 10;
     lastQuestionFile = 0;
     drawnCode.clear();
-    drawnMovements.clear();
     drawnPaths.clear();
 }
 

@@ -19,7 +19,6 @@ struct DrillState {
     std::string appDir;        // executable's folder with a trailing '/'
     std::string dictPath;      // word list of the drill
     std::string drawnCode;     // stroke code drawn so far on the main pad
-    std::vector<StrokeMovement> drawnMovements; // each stroke of drawnCode: end minus start
     std::vector<StrokePath> drawnPaths;         // each stroke of drawnCode: its points
     std::string entryLine;     // entry line of the current question
     std::string questionText;  // text presented as the question

@@ -43,12 +43,18 @@ protected:
         state.answerCode = "1202";
     }
 
+    // Each stroke pressed in a cell of its own, left to right, and moved as given.
     void draw(const Moves &moves)
     {
         state.drawnCode.clear();
-        state.drawnMovements = moves;
-        for (const StrokeMovement m : moves)
+        state.drawnPaths.clear();
+        std::int32_t x = 20;
+        for (const StrokeMovement m : moves) {
             state.drawnCode += strokePair(strokeDigits(m));
+            state.drawnPaths.push_back(
+                {{x, 20}, {x + static_cast<std::int32_t>(m.dx), 20 + static_cast<std::int32_t>(m.dy)}});
+            x += 97;
+        }
     }
 };
 
@@ -227,7 +233,7 @@ TEST_F(DrawnAnswer, TheReviewNamesTheStrokesWhosePairsDifferUnderTheExactJudge)
     for (const auto &row : rows) {
         state.answerCode = row.stored;
         state.drawnCode = row.drawn;
-        state.drawnMovements.clear();
+        state.drawnPaths.clear();
         const DrawingReview review = reviewDrawing(state);
         EXPECT_EQ(review.misfits, row.misfits) << row.drawn;
         EXPECT_EQ(review.line, sjis(row.line));
@@ -243,8 +249,8 @@ TEST_F(DrawnAnswerByReference, TheReviewGoesByTheReferenceStrokesUnderTheToleran
         std::vector<std::size_t> misfits;
         const char *line;
     } rows[] = {
-        {{{40, 9}, {0, -50}}, {2}, "2 画目の向きが違います"},
-        {{{-40, -9}, {0, -50}}, {1, 2}, "1 画目と 2 画目の向きが違います"},
+        {{{40, 9}, {0, -50}}, {2}, "2 字目の 1 画目の向きが違います"},
+        {{{-40, -9}, {0, -50}}, {1, 2}, "1 字目の 1 画目と 2 字目の 1 画目の向きが違います"},
         {{{40, 9}}, {}, "画数が違います（2 画のところ 1 画）"},
     };
     for (const auto &row : rows) {

@@ -13,16 +13,24 @@ namespace {
 struct Owner : PadSurface {
     std::int32_t penDown = 0, startX = 0, startY = 0, endX = 0, endY = 0, dx = 0, dy = 0;
     std::string drawnCode;
-    std::vector<StrokeMovement> movements;
     std::vector<StrokePath> paths;
     std::vector<std::string> drawn;
-    PadStrokes pad{PadFields{penDown, startX, startY, endX, endY, dx, dy, drawnCode, &movements, &paths}, *this, 298,
+    PadStrokes pad{PadFields{penDown, startX, startY, endX, endY, dx, dy, drawnCode, &paths}, *this, 298,
                    100};
 
     void moveTo(std::int32_t x, std::int32_t y) override { drawn.push_back("M" + at(x, y)); }
     void lineTo(std::int32_t x, std::int32_t y) override { drawn.push_back("L" + at(x, y)); }
     void fillWhite(std::int32_t r, std::int32_t b) override { drawn.push_back("W" + at(r, b)); }
     static std::string at(std::int32_t x, std::int32_t y) { return std::to_string(x) + "," + std::to_string(y); }
+
+    // Each finished stroke's release minus its press, as the pair was computed from.
+    std::vector<StrokeMovement> movements() const
+    {
+        std::vector<StrokeMovement> m;
+        for (const StrokePath &p : paths)
+            m.push_back(strokeMovement(p.front().x, p.front().y, p.back().x, p.back().y));
+        return m;
+    }
 };
 
 struct Point {
@@ -124,7 +132,7 @@ TEST(PadStrokes, AReleaseWithoutAPressCountsAgainstTheLastStart)
     owner.pad.release(50, 50);
     owner.pad.release(10, 50); // e.g. the second of two buttons
     EXPECT_EQ(owner.drawnCode, "010121");
-    EXPECT_EQ(owner.movements, (std::vector<StrokeMovement>{{3, 4}, {0, 0}, {-40, 0}}));
+    EXPECT_EQ(owner.movements(), (std::vector<StrokeMovement>{{3, 4}, {0, 0}, {-40, 0}}));
     EXPECT_EQ(owner.penDown, 0);
 }
 
@@ -138,7 +146,7 @@ TEST(PadStrokes, ClearDuringAStrokeKeepsThePenStateAndPoints)
     owner.pad.clear();
     EXPECT_EQ(owner.drawn.back(), "W298,100");
     EXPECT_EQ(owner.drawnCode, "");
-    EXPECT_TRUE(owner.movements.empty());
+    EXPECT_TRUE(owner.movements().empty());
     EXPECT_EQ(owner.penDown, 1);
     EXPECT_EQ(owner.startX, 40);
     EXPECT_EQ(owner.endX, 80);
@@ -149,7 +157,7 @@ TEST(PadStrokes, ClearDuringAStrokeKeepsThePenStateAndPoints)
     EXPECT_EQ(owner.drawn.back(), "L40,80");
     owner.pad.release(40, 80);
     EXPECT_EQ(owner.drawnCode, "02");
-    EXPECT_EQ(owner.movements, (std::vector<StrokeMovement>{{0, 70}}));
+    EXPECT_EQ(owner.movements(), (std::vector<StrokeMovement>{{0, 70}}));
 }
 
 TEST(PadStrokes, MovementsSpanTheWholeIntegerRange)
@@ -158,7 +166,7 @@ TEST(PadStrokes, MovementsSpanTheWholeIntegerRange)
     owner.pad.press(highest, lowest);
     owner.pad.release(lowest, highest);
     EXPECT_EQ(owner.drawnCode, "22");
-    EXPECT_EQ(owner.movements, (std::vector<StrokeMovement>{{-4294967295, 4294967295}}));
+    EXPECT_EQ(owner.movements(), (std::vector<StrokeMovement>{{-4294967295, 4294967295}}));
 }
 
 TEST(PadStrokes, NStrokesGiveTwoNDigits)
@@ -192,13 +200,13 @@ TEST(PadPaths, KeepEachStrokesPointsOnePathPerPair)
                                                      {{7, 7}, {9, 40}}}));
     EXPECT_EQ(owner.paths.size(), owner.drawnCode.size() / 2);
 
-    // Cleared during a stroke: the stroke goes on from the pen's point.
+    // Cleared during a stroke: the stroke goes on from the pen's point, from its press.
     owner.pad.press(0, 0);
     owner.pad.move(8, 0);
     owner.pad.clear();
     owner.pad.move(16, 0);
     owner.pad.release(20, 0);
-    EXPECT_EQ(owner.paths, (std::vector<StrokePath>{{{8, 0}, {16, 0}, {20, 0}}}));
+    EXPECT_EQ(owner.paths, (std::vector<StrokePath>{{{0, 0}, {8, 0}, {16, 0}, {20, 0}}}));
     EXPECT_EQ(owner.drawnCode, "11");
 }
 

@@ -1,6 +1,4 @@
-// The reference-strokes file (what is written, what is read, what counts as damaged) and
-// the judge of drawings by reference strokes.
-#include "handwriting/reference_match.h"
+// The reference-strokes file: what is written, what is read, what counts as damaged.
 #include "handwriting/reference_strokes.h"
 #include "platform/cp932.h"
 #include "tests/support/temp_dir.h"
@@ -10,7 +8,6 @@
 
 #include <QFile>
 
-#include <cmath>
 
 using namespace fudemaru;
 
@@ -33,8 +30,8 @@ TEST(ReferenceStrokes, ReadsWhatItWritesAndNamesNoCompoundWithACharacterItLacks)
     const auto compound = table->compound(sjis("人十人"));
     ASSERT_TRUE(compound);
     ASSERT_EQ(compound->size(), 3u);
-    EXPECT_EQ((*compound)[1][0], (ReferenceStroke{30, 120, 225, 120}));
-    EXPECT_EQ((*compound)[2][1], (ReferenceStroke{110, 110, 230, 230}));
+    EXPECT_EQ((*compound)[1].strokes[0], (ReferenceStroke{30, 120, 225, 120}));
+    EXPECT_EQ((*compound)[2].strokes[1], (ReferenceStroke{110, 110, 230, 230}));
     EXPECT_EQ(strokeCount(*compound), 6u);
     for (const std::string &headword : {sjis("十山"), sjis("十の"), std::string("A"), sjis("十").substr(0, 1),
                                        sjis("十") + "\x81", std::string()})
@@ -98,72 +95,6 @@ TEST(ReferenceStrokeFile, IsReadOnceAndAMissingOrDamagedFileIsNone)
     EXPECT_EQ(ReferenceStrokeFile{}.get(dir.dir() + "folder.dat"), nullptr);
 }
 
-// The reference strokes of a compound drawn at a size (pad pixels per unit of the
-// reference box), kanji by kanji.
-std::vector<StrokeMovement> drawnAt(const CompoundStrokes &compound, const std::vector<double> &sizes)
-{
-    std::vector<StrokeMovement> moves;
-    for (std::size_t k = 0; k < compound.size(); ++k)
-        for (const ReferenceStroke &s : compound[k])
-            moves.push_back({std::lround((s.x2 - s.x1) * sizes[k]), std::lround((s.y2 - s.y1) * sizes[k])});
-    return moves;
-}
-
-TEST(JudgeByReference, TakesAnySizeAndRefusesWhatGoesAgainstTheStrokes)
-{
-    const auto table = ReferenceStrokes::decode(ReferenceStrokes::encode(twoKanji()));
-    const CompoundStrokes compound = table->compound(sjis("十人")).value();
-    using Moves = std::vector<StrokeMovement>;
-    const auto fits = [](std::size_t n) { return std::vector<StrokeFit>(n, StrokeFit::Fits); };
-    const struct {
-        const char *name;
-        Moves drawn;
-        bool right;
-        std::vector<StrokeFit> strokes;
-    } rows[] = {
-        {"as the reference, full size", drawnAt(compound, {0.38, 0.38}), true, fits(4)},
-        {"the kanji at different sizes", drawnAt(compound, {0.15, 0.4}), true, fits(4)},
-        {"the downward stroke leaning 8 degrees", {{74, 0}, {12, 84}, {-34, 76}, {46, 46}}, true, fits(4)},
-        {"the level stroke drawn leftwards",
-         {{-74, 0}, {0, 84}, {-34, 76}, {46, 46}},
-         false,
-         {StrokeFit::Direction, StrokeFit::Fits, StrokeFit::Fits, StrokeFit::Fits}},
-        {"the downward stroke drawn upwards",
-         {{74, 0}, {0, -84}, {-34, 76}, {46, 46}},
-         false,
-         {StrokeFit::Fits, StrokeFit::Direction, StrokeFit::Fits, StrokeFit::Fits}},
-        {"the last stroke turned across",
-         {{74, 0}, {0, 84}, {-34, 76}, {46, -46}},
-         false,
-         {StrokeFit::Fits, StrokeFit::Fits, StrokeFit::Fits, StrokeFit::Direction}},
-        {"the level stroke far too short",
-         {{10, 0}, {0, 84}, {-34, 76}, {46, 46}},
-         false,
-         {StrokeFit::Length, StrokeFit::Fits, StrokeFit::Fits, StrokeFit::Fits}},
-        {"a stroke left out", {{74, 0}, {0, 84}, {-34, 76}}, false, {}},
-        {"a stroke too many", {{74, 0}, {0, 84}, {-34, 76}, {46, 46}, {5, 5}}, false, {}},
-        {"nothing drawn", {}, false, {}},
-    };
-    for (const auto &row : rows) {
-        const ReferenceJudgement judgement = judgeByReference(row.drawn, compound);
-        EXPECT_EQ(judgement.right, row.right) << row.name;
-        EXPECT_EQ(judgement.strokes, row.strokes) << row.name;
-    }
-}
-
-TEST(JudgeByReference, DecidesEvenForAnEqualCodeAndWithoutReferenceTheCodeRuleJudges)
-{
-    const auto table = ReferenceStrokes::decode(ReferenceStrokes::encode(twoKanji()));
-    const CompoundStrokes compound = table->compound(sjis("十")).value();
-    const std::vector<StrokeMovement> upwards{{74, 0}, {0, -84}}; // 1102, as stored
-    EXPECT_FALSE(tolerantDrawingMatches(&compound, "1102", "1102", upwards));
-    EXPECT_TRUE(tolerantDrawingMatches(nullptr, "1102", "1102", upwards));
-    const std::vector<StrokeMovement> backwards{{-74, 0}, {0, 84}};
-    const std::vector<StrokeMovement> slanting{{74, 9}, {0, 84}}; // 1202, within the code rule's margins
-    EXPECT_TRUE(tolerantDrawingMatches(nullptr, "1102", "1202", slanting));
-    EXPECT_FALSE(tolerantDrawingMatches(nullptr, "1102", "2102", backwards));
-}
-
 // The generated file against the stroke data: the same strokes, and as many for every
 // compound of the shipped list as its stored code has pairs.
 TEST(ReferenceStrokes, TheGeneratedFileHoldsTheStrokeDataOfEveryShippedCompound)
@@ -177,7 +108,7 @@ TEST(ReferenceStrokes, TheGeneratedFileHoldsTheStrokeDataOfEveryShippedCompound)
     ASSERT_TRUE(compound);
     const std::vector<dictgen::Stroke> &kan = data.at(U'漢');
     ASSERT_EQ((*compound)[0].size(), kan.size());
-    EXPECT_EQ((*compound)[0].back(), (ReferenceStroke{static_cast<std::uint8_t>(kan.back().x1),
+    EXPECT_EQ((*compound)[0].strokes.back(), (ReferenceStroke{static_cast<std::uint8_t>(kan.back().x1),
                                                       static_cast<std::uint8_t>(kan.back().y1),
                                                       static_cast<std::uint8_t>(kan.back().x2),
                                                       static_cast<std::uint8_t>(kan.back().y2)}));

@@ -161,7 +161,7 @@ TEST_P(PadDrawing, IsJudgedByTheJudgeInForce)
         setJudge(tolerant);
         startDrawingDrill({compoundLine(row.headword, row.reading), compoundLine("一", "いち")});
         draw(strokes);
-        EXPECT_EQ(w->state.drawnMovements.size(), strokes.size());
+        EXPECT_EQ(w->state.drawnPaths.size(), strokes.size());
         EXPECT_EQ(result(), tolerant ? row.tolerant : row.exact);
         QTest::mouseClick(w->cmdStop, Qt::LeftButton);
     }
@@ -343,9 +343,10 @@ TEST_F(ReferenceJudgeWindow, AStrokeDrawnBackwardsOrLeftOutIsRefusedAndTheDialog
     } rows[] = {
         // A level stroke drawn leftwards, and a downward one drawn upwards, whose code is
         // the same as the stored one.
-        {"level_stroke_leftwards", "時間", "じかん", [](auto s) { return reversed(s, 2); }, "3 画目の向きが違います"},
+        {"level_stroke_leftwards", "時間", "じかん", [](auto s) { return reversed(s, 2); },
+         "1 字目の 3 画目の向きが違います"},
         {"two_strokes_upwards", "十日", "とおか", [](auto s) { return reversed(reversed(s, 1), 2); },
-         "2 画目と 3 画目の向きが違います"},
+         "1 字目の 2 画目と 2 字目の 1 画目の向きが違います"},
         {"a_stroke_left_out", "名前", "なまえ", [](auto s) { return without(s, 4); },
          "画数が違います（15 画のところ 14 画）"},
         {"a_stroke_too_many", "学校", "がっこう", [](auto s) { s.push_back(s.back()); return s; },
@@ -377,7 +378,7 @@ TEST_F(ReferenceJudgeWindow, UnderTheExactJudgeTheDialogNamesTheItemThatWouldHav
     // Pairs that differ from the stored code are the strokes named.
     startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
     draw(reversed(placeCompound(dictgen::toCodePoints("時間"), strokeTable(), upright), 2));
-    EXPECT_EQ(resultWithReview().line, QStringLiteral("3 画目の向きが違います"));
+    EXPECT_EQ(resultWithReview().line, QStringLiteral("1 字目の 3 画目の向きが違います"));
 }
 
 // Red pixels: the misfit strokes and their numbers.
