@@ -228,8 +228,9 @@ void judgeByReference(const std::vector<FitPoint> &drawn, const CompoundStrokes 
         }
         before = placed;
         // One stroke fits any kanji of one stroke turned within maxFitDegrees exactly: their
-        // fits tell them apart by nothing but the pixels' rounding.
-        if (!kanjiFits || verdict.lookAlike || t.place.lookAlike <= 0 || kanji.size() < 2)
+        // fits tell them apart by nothing but the pixels' rounding. A kanji out of line is
+        // part of another (the 子 of 好), whatever it looks like.
+        if (!kanjiFits || verdict.lookAlike || t.place.lookAlike <= 0 || kanji.size() < 2 || verdict.outOfLine == k + 1)
             continue;
         const ReferenceKanji *closest = nullptr;
         KanjiFit closestFit = fit;

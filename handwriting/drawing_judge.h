@@ -73,9 +73,16 @@ struct PlaceTolerance {
     double lookAlike;
 };
 
-// Chosen from the figures of fudemaru-judge-stats; see its output for what each value
-// gives up.
-inline constexpr PlaceTolerance placeTolerance{12.0, 0.40, 0.60, 1.0};
+// Chosen from the figures of fudemaru-judge-stats (--sweep-place). The share matters little
+// to the hands measured: from 0.40 down to 0.30 it costs the sloppy hand a point and no
+// other hand anything, below that the sloppy hand loses more; 0.30 still refuses a stroke
+// put a third of the kanji away. The look-alike factor trades the mouse hand's first try
+// for look-alikes told apart: at 1.0 it takes 99.4% of the mouse hand's drawings but 日
+// for 曰 14% of the time, at 1.3 98.3% and 7.5%, at 1.6 96.5% and 3.8%. 1.3 keeps every hand
+// at its aim (careful 99.5%, ordinary 99%, hurried 95%, mouse 98%); 日/曰, which differ in
+// nothing but their proportions, stay above 5% under a hand that stretches width and
+// height by up to 16% each.
+inline constexpr PlaceTolerance placeTolerance{12.0, 0.30, 0.60, 1.3};
 
 struct JudgeTolerances {
     ReferenceTolerance movement = referenceTolerance;

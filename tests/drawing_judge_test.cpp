@@ -206,7 +206,7 @@ TEST(DrawingJudge, AKanjiThatFitsALookAlikeBetterIsRefusedAndNamed)
         std::vector<std::size_t> telling;
     } rows[] = {
         {"未", "末", {1, 2}}, {"末", "未", {1, 2}}, {"土", "士", {1, 3}}, {"士", "土", {1, 3}},
-        {"日", "曰", {1, 2, 3, 4}}, {"己", "已", {2, 3}}, {"人", "入", {1, 2}}, {"天", "夫", {1, 3}},
+        {"日", "曰", {1, 2, 3, 4}}, {"己", "已", {2, 3}}, {"刀", "力", {1, 2}}, {"天", "夫", {1, 3}},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(std::string(row.drawn) + " for " + row.asked);

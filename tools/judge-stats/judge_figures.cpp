@@ -385,8 +385,8 @@ void reportMergedKanji(const Sources &s)
 
 void sweepPlaceTolerance(const Sources &s, int trials)
 {
-    for (const double share : {0.25, 0.30, 0.35, 0.40})
-        for (const double lookAlike : {1.0, 1.3, 1.45, 1.6}) {
+    for (const double share : {0.25, 0.30, 0.40})
+        for (const double lookAlike : {1.0, 1.3, 1.6}) {
             StatJudge judge = statJudges[3];
             judge.tolerances.place.share = share;
             judge.tolerances.place.lookAlike = lookAlike;
