@@ -366,6 +366,37 @@ TEST_F(ReferenceJudgeWindow, AStrokeDrawnBackwardsOrLeftOutIsRefusedAndTheDialog
     }
 }
 
+// A slip to a look-alike kanji, drawn as carefully as the asked word, is refused and named;
+// the asked word itself, drawn by an ordinary hand, is taken.
+TEST_F(ReferenceJudgeWindow, ALookAlikeSlipIsRefusedAndTheDialogNamesTheKanji)
+{
+    const struct {
+        const char *headword;
+        const char *reading;
+        const char *slip;
+        const char *line;
+    } rows[] = {
+        {"未来", "みらい", "末来", "「末」に見えます（1 字目の 1 画目と 2 画目を見直してください）"},
+        {"土地", "とち", "士地", "「士」に見えます（1 字目の 1 画目と 3 画目を見直してください）"},
+        {"日記", "にっき", "曰記", "「曰」に見えます（1 字目の 1 画目、2 画目、3 画目と 4 画目を見直してください）"},
+        {"女子", "じょし", "好", "2 字目が 1 字目の右に並んでいません"},
+    };
+    std::mt19937 random(20270102);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.slip);
+        startDrawingDrill({compoundLine(row.headword, row.reading), compoundLine("一", "いち")});
+        draw(placeCompound(dictgen::toCodePoints(row.slip), strokeTable(), upright));
+        EXPECT_EQ(resultWithReview().line, QString::fromUtf8(row.line));
+        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        for (int t = 0; t < 3; ++t) {
+            startDrawingDrill({compoundLine(row.headword, row.reading), compoundLine("一", "いち")});
+            draw(simulateDrawing(dictgen::toCodePoints(row.headword), strokeTable(), ordinaryModel, random));
+            EXPECT_EQ(result(), "right");
+            QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        }
+    }
+}
+
 TEST_F(ReferenceJudgeWindow, UnderTheExactJudgeTheDialogNamesTheItemThatWouldHaveTakenTheDrawing)
 {
     setJudge(false);
