@@ -12,6 +12,7 @@
 #include "quiz/answer_check.h"
 #include "quiz/drill_flow.h"
 #include "quiz/entry.h"
+#include "platform/cp932.h"
 #include "platform/text_file.h"
 
 #include <benchmark/benchmark.h>
@@ -148,6 +149,22 @@ void ResultCommand(benchmark::State &run)
         flow.resultCommand();
     }
 }
+
+// Finding the look-alikes of one kanji of twelve strokes, the stroke count the most kanji
+// of the reference file share (580), as the first drawing of it that fits does.
+void LookAlikesOfAKanji(benchmark::State &run)
+{
+    std::ifstream in(FUDEMARU_REFERENCE_STROKES, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    for (auto _ : run) {
+        run.PauseTiming();
+        const ReferenceStrokes table = ReferenceStrokes::decode(bytes).value();
+        const CompoundStrokes compound = table.compound(cp932::fromUtf8("勝")).value();
+        run.ResumeTiming();
+        benchmark::DoNotOptimize(table.lookAlikes(compound[0]).size());
+    }
+}
+BENCHMARK(LookAlikesOfAKanji)->Unit(benchmark::kMillisecond);
 
 void lists(benchmark::internal::Benchmark *b)
 {
