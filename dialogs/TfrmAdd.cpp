@@ -9,6 +9,7 @@
 #include "platform/message_boxes.h"
 #include "platform/qt_text.h"
 #include "quiz/drill_state.h"
+#include "quiz/new_entry_check.h"
 
 #include <QFrame>
 #include <QShowEvent>
@@ -126,7 +127,8 @@ TfrmAdd::TfrmAdd(DrillState &state)
     padFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
     padFrame->setGeometry(7, 103, 219, 91);
     imgKanji = new DrawingPad(
-        PadFields{penDown, strokeStartX, strokeStartY, strokeEndX, strokeEndY, strokeDx, strokeDy, drawnCode},
+        PadFields{penDown, strokeStartX, strokeStartY, strokeEndX, strokeEndY, strokeDx, strokeDy, drawnCode,
+                  &drawnPaths},
         QSize(217, 89), QPoint(233, 100), tbsIdiom);
     imgKanji->move(8, 104);
     cmdClear = new QPushButton(QStringLiteral("消す (&D)"), tbsIdiom);
@@ -162,6 +164,7 @@ void TfrmAdd::FormShow()
     imgKanji->preparePen();
     penDown = 0;
     drawnCode.clear();
+    drawnPaths.clear();
     // Strokes of an earlier showing would otherwise stay visible without counting.
     imgKanji->whiten();
 }
@@ -196,6 +199,11 @@ void TfrmAdd::addCompound()
         return;
     const std::optional<std::string> yomi = entryField(txtYomi->text(), yomiName, readingSeparators);
     if (!yomi)
+        return;
+    // Every later drawing of the compound is judged against this one: the learner hears
+    // of a drawing its reference strokes call wrong, and may draw it again.
+    if (const std::optional<std::string> fault = newEntryDrawingFault(state_, *kanji, {drawnCode, drawnPaths});
+        fault && !askQuestion(fromCp932(*fault), QStringLiteral("このまま追加"), QStringLiteral("書き直す")))
         return;
     // A file that cannot be opened ends the command silently; everything stays.
     if (!listReadsToItsEnd(jyukugoPath) || !appendEntry(jyukugoPath, *kanji + "=" + *yomi + "*" + drawnCode))

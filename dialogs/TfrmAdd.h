@@ -1,9 +1,11 @@
 #pragma once
 
 #include "dialogs/form_dialog.h"
+#include "handwriting/stroke_code.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -32,6 +34,9 @@ public:
     std::int32_t penDown = 0;
     std::int32_t strokeDx = 0;
     std::int32_t strokeDy = 0;
+    // The points of each stroke of drawnCode, for checking the drawing against the
+    // compound's reference strokes.
+    std::vector<StrokePath> drawnPaths;
 
     QLabel *Panel1;
     QPushButton *cmdAdd;

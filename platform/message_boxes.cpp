@@ -4,11 +4,25 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 namespace fudemaru {
 
 namespace {
+
+// Shows the box modally in the middle of the screen, its text plain.
+void execCentred(QMessageBox &box)
+{
+    box.setTextFormat(Qt::PlainText);
+    box.adjustSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = box.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        box.move(frame.topLeft());
+    }
+    execModal(box);
+}
 
 class ModalMessageBoxes : public MessageBoxes {
 public:
@@ -16,14 +30,18 @@ public:
     {
         QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                         QStringLiteral("Fudemaru"), text, QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.adjustSize();
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame = box.frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            box.move(frame.topLeft());
-        }
-        execModal(box);
+        execCentred(box);
+    }
+
+    bool ask(const QString &text, const QString &proceed, const QString &back) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Fudemaru"), text);
+        const QPushButton *proceedButton = box.addButton(proceed, QMessageBox::AcceptRole);
+        QPushButton *backButton = box.addButton(back, QMessageBox::RejectRole);
+        box.setDefaultButton(backButton);
+        box.setEscapeButton(backButton);
+        execCentred(box);
+        return box.clickedButton() == proceedButton;
     }
 };
 

@@ -99,7 +99,7 @@ std::string misfitLine(const DrawingVerdict &verdict, const StrokeNames &names, 
     return line.empty() ? "書き方が違います" : line;
 }
 
-std::string reviewLine(const DrawingVerdict &verdict, std::size_t drawnStrokes, std::vector<std::size_t> &misfits)
+std::string wordsOf(const DrawingVerdict &verdict, std::size_t drawnStrokes, std::vector<std::size_t> &misfits)
 {
     if (drawnStrokes != verdict.expectedStrokes)
         return "画数が違います（" + std::to_string(verdict.expectedStrokes) + " 画のところ " + std::to_string(drawnStrokes)
@@ -118,6 +118,17 @@ std::string reviewLine(const DrawingVerdict &verdict, std::size_t drawnStrokes, 
     }
     return misfitLine(verdict, names, misfits);
 }
+
+} // namespace
+
+VerdictWords describeVerdict(const DrawingVerdict &verdict, std::size_t drawnStrokes)
+{
+    VerdictWords words;
+    words.line = cp932::fromUtf8(wordsOf(verdict, drawnStrokes, words.strokes));
+    return words;
+}
+
+namespace {
 
 // Whether the Result command would have taken the drawing with the tolerant judge on.
 bool tolerantJudgeTakes(const DrillState &state)
@@ -139,10 +150,11 @@ DrawingReview reviewDrawing(const DrillState &state)
     const DrawingVerdict verdict =
         judgeDrawing(padDrawing(state), {state.answerText, state.answerCode, reference}, drawingRule(state));
     review.kanjiStrokes = verdict.kanjiStrokes;
-    std::string line = reviewLine(verdict, state.drawnCode.size() / 2, review.misfits);
-    if (state.tolerantJudge != 1 && tolerantJudgeTakes(state))
-        line = "設定メニューの「ゆるやかに判定する」なら正解でした";
-    review.line = cp932::fromUtf8(line);
+    VerdictWords words = describeVerdict(verdict, state.drawnCode.size() / 2);
+    review.misfits = std::move(words.strokes);
+    review.line = state.tolerantJudge != 1 && tolerantJudgeTakes(state)
+                      ? cp932::fromUtf8("設定メニューの「ゆるやかに判定する」なら正解でした")
+                      : std::move(words.line);
     return review;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "handwriting/drawing_judge.h"
 #include "handwriting/stroke_code.h"
 #include "quiz/drill_state.h"
 
@@ -21,6 +22,15 @@ struct DrawingReview {
     std::vector<std::size_t> misfits;
     std::string line; // Shift-JIS
 };
+
+// What a verdict says to the learner about a drawing of drawnStrokes strokes, and the
+// strokes it names: a wrong stroke count, a kanji that looks like another (and the strokes
+// that tell them apart), a kanji out of line, or the strokes that did not fit and how.
+struct VerdictWords {
+    std::string line;                 // Shift-JIS
+    std::vector<std::size_t> strokes; // from 1, across the compound
+};
+VerdictWords describeVerdict(const DrawingVerdict &verdict, std::size_t drawnStrokes);
 
 // Reviews the drawing on the main pad against the asked compound (answerText, answerCode)
 // with the verdict of the judge in force (judgeDrawingFor's judge, given the reference

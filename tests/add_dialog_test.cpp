@@ -4,6 +4,7 @@
 #include "platform/cp932.h"
 #include "tests/support/input_method.h"
 #include "tests/support/program.h"
+#include "tests/support/stroke_data.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -13,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 using namespace fudemaru;
+using judgestats::PadStroke;
 
 namespace {
 
@@ -62,6 +67,19 @@ struct AddDialog {
         stroke({60, 30}, {150, 32});
         stroke({105, 10}, {105, 80});
         stroke({40, 80}, {170, 80});
+    }
+
+    // Each stroke as the mouse draws it.
+    void draw(const std::vector<PadStroke> &strokes)
+    {
+        for (const PadStroke &s : strokes)
+            stroke({s.x1, s.y1}, {s.x2, s.y2});
+    }
+
+    // The program folder's reference strokes, copied from those that ship.
+    void withReferenceStrokes() const
+    {
+        std::filesystem::copy_file(FUDEMARU_REFERENCE_STROKES, dir.path() / "dictionary/kanji-strokes.dat");
     }
 
     void fillCompound(const char *kanji, const char *yomi)
@@ -113,6 +131,8 @@ TEST(AddDialog, CompoundsTabReportsTheFirstMissingItemAndWritesNothing)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         AddDialog d;
+        // With reference strokes, whose check of the drawing (土 for 土産) comes after these.
+        d.withReferenceStrokes();
         d.fillCompound(row.kanji, row.yomi);
         if (row.draw)
             d.drawTsuchi();
@@ -181,6 +201,125 @@ TEST(AddDialog, ACompoundDrawnWithTheMouseIsAppendedWithItsCode)
     d.stroke({10, 10}, {12, 12});
     d.add();
     EXPECT_EQ(d.dir.read(compoundFile), existingCompound + sjis("土産=みやげ*110211\r\n土産=みやげ*01\r\n"));
+}
+
+// A compound drawn from the stroke data, each kanji at 0.8 of its cell: the add pad is
+// lower than the main pad the cells are made for.
+std::vector<PadStroke> drawn(const char *headword)
+{
+    const std::vector<judgestats::KanjiPose> poses(4, {0.8, 0.0});
+    return judgestats::placeCompound(dictgen::toCodePoints(headword), test::strokeTable(), poses);
+}
+
+const std::vector<PadStroke> oneStroke{{20, 40, 80, 40}};
+
+std::string codeOf(const std::vector<PadStroke> &strokes)
+{
+    return judgestats::readOnPad(strokes).code;
+}
+
+const QStringList choices{text("このまま追加"), text("書き直す")};
+
+TEST(AddDialog, ADrawingItsReferenceStrokesCallWrongIsQuestionedAndDrawingAgainWritesNothing)
+{
+    const struct {
+        const char *name;
+        const char *kanji;
+        const char *yomi;
+        std::vector<PadStroke> strokes;
+        const char *question;
+    } rows[] = {
+        {"one stroke for the 27 of 模試", "模試", "もし", oneStroke, "画数が違います（27 画のところ 1 画）"},
+        {"a stroke left out", "模試", "もし", test::without(drawn("模試"), 20), "画数が違います（27 画のところ 26 画）"},
+        {"a level stroke drawn leftwards", "時間", "じかん", test::reversed(drawn("時間"), 2),
+         "1 字目の 3 画目の向きが違います"},
+        {"two strokes drawn upwards, one in each kanji", "十日", "とおか",
+         test::reversed(test::reversed(drawn("十日"), 1), 2), "1 字目の 2 画目と 2 字目の 1 画目の向きが違います"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        AddDialog d;
+        d.withReferenceStrokes();
+        d.fillCompound(row.kanji, row.yomi);
+        d.draw(row.strokes);
+        d.add();
+        ASSERT_EQ(d.program.boxes.boxes().size(), 1u);
+        const auto &box = d.program.boxes.boxes()[0];
+        EXPECT_EQ(box.kind, MessageKind::Question);
+        EXPECT_EQ(box.text, text(row.question));
+        EXPECT_EQ(box.choices, choices);
+        // Drawing again: nothing written, the fields, the drawing and its code stay.
+        EXPECT_EQ(d.dir.read(compoundFile), existingCompound);
+        EXPECT_EQ(frmAdd->txtKanji->text(), text(row.kanji));
+        EXPECT_EQ(frmAdd->txtYomi->text(), text(row.yomi));
+        EXPECT_EQ(frmAdd->drawnCode, codeOf(row.strokes));
+        EXPECT_FALSE(d.padIsWhite());
+
+        // Cleared and drawn again as written, it is added without a question.
+        QTest::mouseClick(frmAdd->cmdClear, Qt::LeftButton);
+        d.draw(drawn(row.kanji));
+        d.add();
+        EXPECT_EQ(d.dir.read(compoundFile),
+                  existingCompound + sjis(row.kanji) + "=" + sjis(row.yomi) + "*" + codeOf(drawn(row.kanji)) + "\r\n");
+        EXPECT_EQ(d.program.boxes.boxes().size(), 2u);
+        EXPECT_EQ(d.program.boxes.texts().back(), text(row.kanji) + QLatin1Char('=') + text(row.yomi) + text(" を追加しました。"));
+    }
+}
+
+TEST(AddDialog, AddingAQuestionedDrawingAnywayAppendsItAsDrawn)
+{
+    AddDialog d;
+    d.withReferenceStrokes();
+    d.program.boxes.proceed = true;
+    d.fillCompound("模試", "もし");
+    d.draw(oneStroke);
+    d.add();
+    EXPECT_EQ(d.dir.read(compoundFile), existingCompound + sjis("模試=もし*11\r\n"));
+    EXPECT_EQ(d.program.boxes.texts(),
+              (std::vector<QString>{text("画数が違います（27 画のところ 1 画）"), text("模試=もし を追加しました。")}));
+    EXPECT_EQ(frmAdd->txtKanji->text(), QString());
+    EXPECT_EQ(frmAdd->drawnCode, "");
+    EXPECT_TRUE(d.padIsWhite());
+}
+
+TEST(AddDialog, WhereNothingTellsAWrongDrawingTheCompoundIsAddedAtOnce)
+{
+    const struct {
+        const char *name;
+        bool referenceStrokes;
+        const char *kanji;
+        std::vector<PadStroke> strokes;
+    } rows[] = {
+        {"drawn as written", true, "模試", drawn("模試")},
+        {"drawn as written, at the size of the main pad's cells", true, "時間",
+         judgestats::placeCompound(dictgen::toCodePoints("時間"), test::strokeTable(), {})},
+        {"kana in the compound", true, "お茶", oneStroke},
+        {"no reference strokes file", false, "模試", oneStroke},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        AddDialog d;
+        if (row.referenceStrokes)
+            d.withReferenceStrokes();
+        d.fillCompound(row.kanji, "よみ");
+        d.draw(row.strokes);
+        d.add();
+        EXPECT_EQ(d.dir.read(compoundFile), existingCompound + sjis(row.kanji) + sjis("=よみ*") + codeOf(row.strokes) + "\r\n");
+        EXPECT_EQ(d.program.boxes.texts(), std::vector<QString>{text(row.kanji) + text("=よみ を追加しました。")});
+    }
+}
+
+TEST(AddDialog, StrokesOfAnEarlierShowingDoNotCountInTheCheck)
+{
+    AddDialog d;
+    d.withReferenceStrokes();
+    d.fillCompound("模試", "もし");
+    d.draw(oneStroke);
+    QTest::mouseClick(frmAdd->cmdClose, Qt::LeftButton);
+    frmAdd->show();
+    d.draw(drawn("模試"));
+    d.add();
+    EXPECT_EQ(d.program.boxes.texts(), std::vector<QString>{text("模試=もし を追加しました。")});
 }
 
 TEST(AddDialog, AnIdiomIsAppendedAndTheCompoundsTabIsUntouched)

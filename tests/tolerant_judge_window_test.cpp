@@ -10,13 +10,13 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/recorded_message_boxes.h"
 #include "tests/support/running_program.h"
+#include "tests/support/stroke_data.h"
 #include "tests/support/temp_dir.h"
 #include "tools/dictgen/dictgen.h"
 #include "tools/judge-stats/simulated_drawing.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,20 +33,13 @@
 
 using namespace fudemaru;
 using namespace fudemaru::judgestats;
+using fudemaru::test::reversed;
+using fudemaru::test::strokeTable;
+using fudemaru::test::without;
 
 namespace {
 
 std::string sjis(const std::string &utf8) { return cp932::fromUtf8(utf8); }
-
-const dictgen::StrokeTable &strokeTable()
-{
-    static const dictgen::StrokeTable table = [] {
-        QFile json(QStringLiteral(FUDEMARU_KANJIDRAW_DATA));
-        EXPECT_TRUE(json.open(QIODevice::ReadOnly));
-        return dictgen::parseStrokeData(json.readAll().toStdString());
-    }();
-    return table;
-}
 
 // An entry line of the compound list, with the stroke code the shipped list would give.
 std::string compoundLine(const std::string &headword, const std::string &reading)
@@ -118,19 +111,6 @@ protected:
 
     QString setupIniPath() const { return QString::fromStdString(dir.dir()) + QStringLiteral("Setup.ini"); }
 };
-
-std::vector<PadStroke> without(std::vector<PadStroke> strokes, std::size_t stroke)
-{
-    strokes.erase(strokes.begin() + static_cast<std::ptrdiff_t>(stroke));
-    return strokes;
-}
-
-std::vector<PadStroke> reversed(std::vector<PadStroke> strokes, std::size_t stroke)
-{
-    PadStroke &s = strokes.at(stroke);
-    s = {s.x2, s.y2, s.x1, s.y1};
-    return strokes;
-}
 
 struct DrawingCase {
     const char *name;

@@ -8,11 +8,20 @@ RecordedMessageBoxes::~RecordedMessageBoxes() { setMessageBoxes(nullptr); }
 
 void RecordedMessageBoxes::show(MessageKind kind, const QString &text)
 {
-    boxes_.push_back({kind, text});
-    if (whileOpen) {
-        const Box open = boxes_.back(); // a box opened meanwhile may move the list
-        whileOpen(open);
-    }
+    record({kind, text, {}});
+}
+
+bool RecordedMessageBoxes::ask(const QString &text, const QString &proceed, const QString &back)
+{
+    record({MessageKind::Question, text, {proceed, back}});
+    return this->proceed;
+}
+
+void RecordedMessageBoxes::record(Box box)
+{
+    boxes_.push_back(box);
+    if (whileOpen)
+        whileOpen(box); // a copy: a box opened meanwhile may move the list
 }
 
 std::vector<QString> RecordedMessageBoxes::texts() const
