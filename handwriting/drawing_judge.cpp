@@ -227,18 +227,19 @@ void judgeByReference(const std::vector<FitPoint> &drawn, const CompoundStrokes 
             verdict.right = false;
         }
         before = placed;
-        // One stroke fits any kanji of one stroke turned within maxFitDegrees exactly: their
-        // fits tell them apart by nothing but the pixels' rounding. A kanji out of line is
-        // part of another (the 子 of 好), whatever it looks like.
-        if (!kanjiFits || verdict.lookAlike || t.place.lookAlike <= 0 || kanji.size() < 2 || verdict.outOfLine == k + 1)
+        // A kanji out of line is part of another (the 子 of 好), whatever it looks like.
+        if (!kanjiFits || verdict.lookAlike || t.place.lookAlike <= 0 || verdict.outOfLine == k + 1)
             continue;
+        // One stroke fits any kanji of one stroke turned within maxFitDegrees exactly, so
+        // kanji of one stroke (一, 乙) are compared by fits that do not turn.
+        const double turn = kanji.size() < 2 ? 0.0 : maxFitDegrees;
         const ReferenceKanji *closest = nullptr;
-        KanjiFit closestFit = fit;
+        KanjiFit closestFit = turn == maxFitDegrees ? fit : fitKanji(reference, points, turn);
         closestFit.squaredError *= t.place.lookAlike;
         std::vector<FitPoint> closestPoints;
         for (const ReferenceKanji &other : table.lookAlikes(kanji)) {
             std::vector<FitPoint> otherPoints = referencePoints(other.strokes);
-            const KanjiFit otherFit = fitKanji(otherPoints, points);
+            const KanjiFit otherFit = fitKanji(otherPoints, points, turn);
             if (otherFit.squaredError < closestFit.squaredError) {
                 closest = &other;
                 closestFit = otherFit;

@@ -28,7 +28,7 @@ std::vector<FitPoint> referencePoints(std::span<const ReferenceStroke> strokes)
     return points;
 }
 
-KanjiFit fitKanji(std::span<const FitPoint> reference, std::span<const FitPoint> drawn)
+KanjiFit fitKanji(std::span<const FitPoint> reference, std::span<const FitPoint> drawn, double maxDegrees)
 {
     const double n = static_cast<double>(reference.size());
     FitPoint r0{0, 0}, d0{0, 0};
@@ -45,7 +45,7 @@ KanjiFit fitKanji(std::span<const FitPoint> reference, std::span<const FitPoint>
         cross += rx * dy - ry * dx;
         spread += rx * rx + ry * ry;
     }
-    const double limit = maxFitDegrees * std::numbers::pi / 180.0;
+    const double limit = maxDegrees * std::numbers::pi / 180.0;
     KanjiFit fit;
     fit.radians = std::clamp(std::atan2(cross, dot), -limit, limit);
     fit.scale = spread > 0 ? std::max(0.0, (dot * std::cos(fit.radians) + cross * std::sin(fit.radians)) / spread) : 0.0;

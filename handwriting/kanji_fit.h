@@ -36,9 +36,10 @@ std::vector<FitPoint> referencePoints(std::span<const ReferenceStroke> strokes);
 // a fit free to turn would take 一 for 丨.
 inline constexpr double maxFitDegrees = 20.0;
 
-// The scale, turn (at most maxFitDegrees either way) and shift that bring the reference
+// The scale, turn (at most maxDegrees either way) and shift that bring the reference
 // points closest to the drawn ones, least squares; both spans are of one length (>= 2).
 // A fit whose best scale is not positive has scale 0.
-KanjiFit fitKanji(std::span<const FitPoint> reference, std::span<const FitPoint> drawn);
+KanjiFit fitKanji(std::span<const FitPoint> reference, std::span<const FitPoint> drawn,
+                  double maxDegrees = maxFitDegrees);
 
 } // namespace fudemaru

@@ -220,8 +220,7 @@ TEST(DrawingJudge, AKanjiThatFitsALookAlikeBetterIsRefusedAndNamed)
     }
 }
 
-// Every kanji of the file with two to four strokes (a kanji of one stroke is told from
-// another only by the movement rule), drawn exactly at the size of a kanji
+// Every kanji of the file with one to four strokes, drawn exactly at the size of a kanji
 // alone and of one of four, is taken for itself and for no other kanji.
 TEST(DrawingJudge, NoKanjiDrawnExactlyIsTakenForAnother)
 {
@@ -229,7 +228,7 @@ TEST(DrawingJudge, NoKanjiDrawnExactlyIsTakenForAnother)
     for (unsigned lead = 0x88; lead <= 0x9F; ++lead)
         for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
             const std::string kanji{static_cast<char>(lead), static_cast<char>(trail)};
-            if (const auto strokes = shipped().compound(kanji); strokes && (*strokes)[0].size() >= 2 && (*strokes)[0].size() <= 4)
+            if (const auto strokes = shipped().compound(kanji); strokes && (*strokes)[0].size() <= 4)
                 byCount[(*strokes)[0].size()].push_back(cp932::toUtf8(kanji));
         }
     ASSERT_GT(byCount[4].size(), 60u);
