@@ -90,6 +90,14 @@ DrawingVerdict judged(const ReferenceStrokes &table, const char *headword, const
     return judgeDrawing(drawn.drawing(), {sjis(headword), {}, &table}, DrawingRule::Tolerant);
 }
 
+// The fits of `strokes` strokes of which only one is off, and how.
+std::vector<StrokeFit> onlyOff(std::size_t strokes, std::size_t off, StrokeFit fit)
+{
+    std::vector<StrokeFit> fits(strokes, StrokeFit::Fits);
+    fits[off] = fit;
+    return fits;
+}
+
 std::vector<StrokePath> changed(std::vector<StrokePath> strokes, std::size_t stroke, PadPoint from, PadPoint to)
 {
     strokes.at(stroke) = {from, to};
@@ -102,11 +110,7 @@ TEST(DrawingJudge, ByReferenceStrokesItTakesAnySizeAndSaysWhatIsOff)
     const CompoundStrokes compound = table.compound(sjis("十人")).value();
     const std::vector<StrokePath> full = drawnAt(compound, {0.38, 0.38});
     const auto fits = [](std::size_t n) { return std::vector<StrokeFit>(n, StrokeFit::Fits); };
-    const auto only = [](std::size_t stroke, StrokeFit fit) {
-        std::vector<StrokeFit> fits(4, StrokeFit::Fits);
-        fits[stroke] = fit;
-        return fits;
-    };
+    const auto only = [](std::size_t stroke, StrokeFit fit) { return onlyOff(4, stroke, fit); };
     const struct {
         const char *name;
         std::vector<StrokePath> drawn;
@@ -139,11 +143,7 @@ TEST(DrawingJudge, AStrokeOutOfPlaceIsNamedAlone)
 {
     const ReferenceStrokes table = threeKanji();
     const std::vector<StrokePath> full = drawnAt(table.compound(sjis("三")).value(), {0.38});
-    const auto only = [](std::size_t stroke, StrokeFit fit) {
-        std::vector<StrokeFit> fits(3, StrokeFit::Fits);
-        fits[stroke] = fit;
-        return fits;
-    };
+    const auto only = [](std::size_t stroke, StrokeFit fit) { return onlyOff(3, stroke, fit); };
     const struct {
         const char *name;
         std::vector<StrokePath> drawn;
