@@ -175,6 +175,16 @@ TEST_F(AcceptedDrawingsWindowTest, ARemovalThatFailsOrIsRefusedSaysSoAndTakesNoO
     }
 }
 
+// A removal cut short (by a kill) leaves its temporary file; the next start clears it.
+TEST_F(AcceptedDrawingsWindowTest, TheNextStartClearsWhatACutShortRemovalLeft)
+{
+    dir.write("jukugo.ans", sjis("みやげ=02\r\n"));
+    dir.write("jukugo.ans.fudemaru-a1B2c3", sjis("みや"));
+    open();
+    EXPECT_FALSE(fs::exists(dir.path() / "jukugo.ans.fudemaru-a1B2c3"));
+    EXPECT_EQ(dir.read("jukugo.ans"), sjis("みやげ=02\r\n"));
+}
+
 TEST_F(AcceptedDrawingsWindowTest, AFileThatCannotBeReadSaysSoAndListsNothing)
 {
     fs::create_symlink("/dev/full", dir.path() / "jukugo.ans");
