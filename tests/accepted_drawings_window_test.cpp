@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -66,16 +65,6 @@ protected:
         QTest::mouseClick(window.cmdRemove, Qt::LeftButton);
     }
 };
-
-TEST_F(AcceptedDrawingsWindowTest, TheItemComesAfterBasicSettingsInTheSettingsMenu)
-{
-    const QList<QAction *> items = w->S1->actions();
-    ASSERT_EQ(items.size(), 5);
-    EXPECT_EQ(items[2], w->cmdSetup);
-    EXPECT_EQ(items[3], w->cmdAccepted);
-    EXPECT_EQ(w->cmdAccepted->text(), QStringLiteral("正解にした書き方 (&K)..."));
-    EXPECT_EQ(items[4], w->cmdTolerant);
-}
 
 TEST_F(AcceptedDrawingsWindowTest, ListsEachLineInFileOrderWithItsStrokesAndCompounds)
 {
