@@ -2,6 +2,7 @@
 
 #include "app/main_commands.h"
 #include "app/window_set.h"
+#include "data/accepted_answers.h"
 #include "dialogs/TfrmAllEnd.h"
 #include "dialogs/TfrmAnswer.h"
 #include "dialogs/TfrmResult.h"
@@ -9,6 +10,7 @@
 #include "platform/composing_edit.h"
 #include "platform/cp932.h"
 #include "platform/event_guard.h"
+#include "platform/file_replace.h"
 #include "platform/fonts.h"
 #include "platform/kana_input.h"
 #include "platform/library_error.h"
@@ -91,6 +93,7 @@ void TfrmMain::FormShow()
     imgKaitou->preparePen();
     const IniProfile settings = settingsFile(state);
     settings.removeLeftovers();
+    removeReplaceLeftovers(acceptedAnswersPath(state.appDir));
     if (settings.tooLarge())
         fudemaru::showErrorMessage(fromCp932(FileTooLargeError(settings.path(), IniProfile::sizeLimit).what()));
     loadSettings(settings, state);

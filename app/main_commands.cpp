@@ -7,6 +7,7 @@
 #include "dialogs/TfrmAnswer.h"
 #include "dialogs/TfrmErrorList.h"
 #include "dialogs/TfrmSetup.h"
+#include "dialogs/accepted_drawings.h"
 #include "dialogs/addresses.h"
 #include "handwriting/drawing_pad.h"
 #include "platform/event_guard.h"
@@ -48,6 +49,7 @@ MainCommands::MainCommands(TfrmMain &window) : window_(window)
         {nullptr, window.cmdErrorShow, window.cmdShowError1, &MainCommands::cmdErrorShowClick},
         {nullptr, window.cmdAdd, window.cmdAdd1, &MainCommands::cmdAddClick},
         {nullptr, window.cmdSetup, window.cmdSetup1, &MainCommands::cmdSetupClick},
+        {nullptr, window.cmdAccepted, nullptr, &MainCommands::cmdAcceptedClick},
         {nullptr, window.cmdTolerant, nullptr, &MainCommands::cmdTolerantClick},
         {nullptr, window.cmdExit, window.cmdExit1, &MainCommands::cmdExitClick},
         {nullptr, window.cmdHelp, nullptr, &MainCommands::cmdHelpClick},
@@ -123,6 +125,11 @@ void MainCommands::cmdAddClick()
 void MainCommands::cmdSetupClick()
 {
     frmSetup->showModalAt(window_, 40, 51);
+}
+
+void MainCommands::cmdAcceptedClick()
+{
+    frmAcceptedDrawings->showModalAt(window_, 40, 9);
 }
 
 void MainCommands::cmdTolerantClick()

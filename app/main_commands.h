@@ -29,6 +29,7 @@ private:
     void cmdErrorShowClick();
     void cmdAddClick();
     void cmdSetupClick();
+    void cmdAcceptedClick();
     void cmdTolerantClick();
     void cmdExitClick();
     void cmdHelpClick();

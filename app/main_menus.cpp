@@ -35,6 +35,7 @@ void MainMenus::createMenus(QMainWindow &window)
     cmdErrorShow = item(S1, QStringLiteral("間違えの表示"));
     S1->addSeparator();
     cmdSetup = item(S1, QStringLiteral("基本設定 (&B)"));
+    cmdAccepted = item(S1, QStringLiteral("正解にした書き方 (&K)..."));
     cmdTolerant = item(S1, QStringLiteral("ゆるやかに判定する (&Y)"));
     cmdTolerant->setCheckable(true);
 

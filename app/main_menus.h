@@ -24,6 +24,7 @@ struct MainMenus {
     QMenu *S1;
     QAction *cmdErrorShow;
     QAction *cmdSetup;
+    QAction *cmdAccepted; // the list of accepted drawings
     QAction *cmdTolerant; // checked while drawings are judged by the tolerant rule
     QMenu *H1;
     QAction *cmdHelp;

@@ -8,6 +8,7 @@
 #include "dialogs/TfrmErrorList.h"
 #include "dialogs/TfrmResult.h"
 #include "dialogs/TfrmSetup.h"
+#include "dialogs/accepted_drawings.h"
 
 namespace fudemaru {
 
@@ -19,6 +20,7 @@ TfrmResult *frmResult = nullptr;
 TfrmAllEnd *frmAllEnd = nullptr;
 TfrmErrorList *frmErrorList = nullptr;
 TfrmAbout *frmAbout = nullptr;
+AcceptedDrawingsWindow *frmAcceptedDrawings = nullptr;
 
 namespace {
 
@@ -44,10 +46,12 @@ WindowSet::WindowSet(const QString &programDir)
     create(errorList_, frmErrorList, state);
     allEnd_->setErrorList(*errorList_);
     create(about_, frmAbout);
+    create(acceptedDrawings_, frmAcceptedDrawings, state);
 }
 
 WindowSet::~WindowSet()
 {
+    acceptedDrawings_.reset();
     about_.reset();
     errorList_.reset();
     allEnd_.reset();
@@ -64,6 +68,7 @@ WindowSet::~WindowSet()
     frmAllEnd = nullptr;
     frmErrorList = nullptr;
     frmAbout = nullptr;
+    frmAcceptedDrawings = nullptr;
 }
 
 } // namespace fudemaru

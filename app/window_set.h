@@ -14,6 +14,7 @@ class TfrmResult;
 class TfrmAllEnd;
 class TfrmErrorList;
 class TfrmAbout;
+class AcceptedDrawingsWindow;
 
 // The program-wide references to the eight windows; set while a WindowSet lives.
 extern TfrmMain *frmMain;
@@ -24,8 +25,10 @@ extern TfrmResult *frmResult;
 extern TfrmAllEnd *frmAllEnd;
 extern TfrmErrorList *frmErrorList;
 extern TfrmAbout *frmAbout;
+// The program's own window beside them: the list of accepted drawings.
+extern AcceptedDrawingsWindow *frmAcceptedDrawings;
 
-// Creates the eight windows once, main window first, and destroys them at the end.
+// Creates the windows once, main window first, and destroys them at the end.
 class WindowSet {
 public:
     explicit WindowSet(const QString &programDir);
@@ -42,6 +45,7 @@ private:
     std::unique_ptr<TfrmAllEnd> allEnd_;
     std::unique_ptr<TfrmErrorList> errorList_;
     std::unique_ptr<TfrmAbout> about_;
+    std::unique_ptr<AcceptedDrawingsWindow> acceptedDrawings_;
 };
 
 } // namespace fudemaru

@@ -1,21 +1,13 @@
 #include "platform/ini_profile.h"
 
 #include "platform/cp932.h"
+#include "platform/file_replace.h"
 #include "platform/integer_text.h"
 #include "platform/learner_file.h"
 #include "platform/library_error.h"
 #include "platform/text_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <random>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fudemaru {
 
@@ -102,70 +94,6 @@ std::optional<std::string_view> keyName(std::string_view line)
     return trimmed(line.substr(0, eq));
 }
 
-namespace fs = std::filesystem;
-
-// Where writing the file really goes: the end of a chain of symbolic links, which need
-// not exist yet.
-fs::path linkTarget(fs::path path)
-{
-    for (int hop = 0; hop < 40; ++hop) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(path, error)))
-            break;
-        const fs::path next = fs::read_symlink(path, error);
-        if (error)
-            break;
-        path = next.is_absolute() ? next : path.parent_path() / next;
-    }
-    return path;
-}
-
-// The temporary files of a save are named after the file: "Setup.ini.fudemaru-" and six
-// characters of its own.
-constexpr std::string_view temporaryMark = ".fudemaru-";
-
-bool isTemporaryOf(const fs::path &candidate, const fs::path &target)
-{
-    const std::string name = candidate.filename().string();
-    const std::string prefix = target.filename().string() + std::string(temporaryMark);
-    return name.size() == prefix.size() + 6 && name.starts_with(prefix);
-}
-
-// The path still names the open file (a clean-up, or a save, may have taken it since).
-bool stillNamed(const FileDescriptor &file, const fs::path &path)
-{
-    struct stat opened, named;
-    return ::fstat(file.get(), &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev
-        && opened.st_ino == named.st_ino;
-}
-
-// A new temporary file beside the target, locked before a byte is written, so that the
-// clean-up of another start (which removes only what it can lock) never takes it while
-// it is written. It is created with the mode of any new file (the umask applied by the
-// open itself). A file that a clean-up took between its creation and the lock is let go
-// and another made. Nothing when none can be made (a read-only folder, say).
-FileDescriptor newTemporary(const fs::path &target, std::string &name)
-{
-    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = target.string() + std::string(temporaryMark);
-        for (int i = 0; i < 6; ++i)
-            name += letters[random() % (sizeof letters - 1)];
-        FileDescriptor file(::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (!file) {
-            if (errno == EEXIST || errno == EINTR)
-                continue;
-            return {};
-        }
-        while (::flock(file.get(), LOCK_EX) != 0 && errno == EINTR) {
-        }
-        if (stillNamed(file, name))
-            return file;
-    }
-    return {};
-}
-
 // The whole text, or nothing when the file is missing, cannot be read or is too large.
 std::optional<std::string> readText(const FileDescriptor &file)
 {
@@ -174,57 +102,6 @@ std::optional<std::string> readText(const FileDescriptor &file)
         || text.size() > IniProfile::sizeLimit)
         return std::nullopt;
     return text;
-}
-
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// Writes the text over an open file from its start and cuts it to the text's length.
-bool writeInPlace(const FileDescriptor &file, std::string_view text)
-{
-    return ::lseek(file.get(), 0, SEEK_SET) == 0 && writeAll(file.get(), text)
-        && ::ftruncate(file.get(), static_cast<off_t>(text.size())) == 0 && ::fsync(file.get()) == 0;
-}
-
-// Writes the text to a new file beside the target and puts it in the target's place. It
-// takes the mode (and, where allowed, the owner) of `old`, the target as it stands (open
-// in `current`), or a new file's mode when there is none. When no new file can be made
-// beside it (a read-only folder) or put in its place (a file mounted there), the text is
-// written over the target itself, as a plain save does.
-bool replaceFile(const fs::path &target, std::string_view text, const FileDescriptor &current, const struct stat *old)
-{
-    std::string temporary;
-    const FileDescriptor file = newTemporary(target, temporary);
-    if (!file)
-        return old && writeInPlace(current, text);
-    if (old) {
-        // Giving the file away fails for an ordinary user unless it is already theirs.
-        if (::fchown(file.get(), old->st_uid, old->st_gid) != 0)
-            (void)::fchown(file.get(), static_cast<uid_t>(-1), old->st_gid);
-        if (::fchmod(file.get(), old->st_mode & 07777) != 0) {
-            ::unlink(temporary.c_str());
-            return false;
-        }
-    }
-    if (!writeAll(file.get(), text) || ::fsync(file.get()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (::rename(temporary.c_str(), target.c_str()) == 0)
-        return true;
-    const int renameError = errno;
-    ::unlink(temporary.c_str());
-    return old && (renameError == EBUSY || renameError == EXDEV || renameError == EPERM) && writeInPlace(current, text);
 }
 
 } // namespace
@@ -313,16 +190,7 @@ bool IniProfile::tooLarge() const
 
 void IniProfile::removeLeftovers() const
 {
-    const fs::path target = linkTarget(nativePath(path_));
-    std::error_code error;
-    for (const fs::directory_entry &entry : fs::directory_iterator(target.parent_path(), error)) {
-        if (!isTemporaryOf(entry.path(), target))
-            continue;
-        // Only a file no save holds, and still the one under that name once locked.
-        const FileDescriptor file = openLearnerFileAt(entry.path(), OpenFor::Reading);
-        if (file && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0 && stillNamed(file, entry.path()))
-            fs::remove(entry.path(), error);
-    }
+    removeReplaceLeftovers(path_);
 }
 
 std::string IniProfile::readString(std::string_view section, std::string_view key, std::string_view defaultValue) const
@@ -343,28 +211,18 @@ std::int32_t IniProfile::readInteger(std::string_view section, std::string_view 
 
 void IniProfile::writeString(std::string_view section, std::string_view key, std::string_view value) const
 {
-    const fs::path target = linkTarget(nativePath(path_));
-    struct stat old;
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT)
+    const auto withValue = [&](const std::string *text) -> std::optional<std::string> {
+        return iniWithValue(text ? *text : std::string_view(), section, key, value);
+    };
+    switch (replaceWholeFile(path_, sizeLimit, withValue)) {
+    case ReplaceResult::Replaced:
+    case ReplaceResult::Declined:
+        return;
+    case ReplaceResult::TooLarge:
+        throw FileTooLargeError(path_, sizeLimit);
+    case ReplaceResult::Failed:
         throw FileWriteError(path_);
-    std::string text;
-    FileDescriptor current;
-    if (exists) {
-        // Opened for writing as it stands: a file this user may not write (mode 0444, say)
-        // is refused, never replaced behind its back.
-        current = openLearnerFileAt(target, OpenFor::Updating);
-        if (!current || ::fstat(current.get(), &old) != 0)
-            throw FileWriteError(path_);
-        if (old.st_size > static_cast<off_t>(sizeLimit))
-            throw FileTooLargeError(path_, sizeLimit);
-        const auto read = readText(current);
-        if (!read)
-            throw FileWriteError(path_);
-        text = *read;
     }
-    if (!replaceFile(target, iniWithValue(text, section, key, value), current, exists ? &old : nullptr))
-        throw FileWriteError(path_);
 }
 
 } // namespace fudemaru

@@ -3,8 +3,11 @@
 #include "platform/text_file.h"
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,6 +70,23 @@ std::int64_t fileSize(const FileDescriptor &file)
     if (!file || ::fstat(file.get(), &info) != 0)
         return -1;
     return info.st_size;
+}
+
+void lockLearnerFile(const FileDescriptor &file)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= giveUp)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+bool stillNamed(const FileDescriptor &file, const std::filesystem::path &path)
+{
+    struct stat opened, named;
+    return ::fstat(file.get(), &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev
+        && opened.st_ino == named.st_ino;
 }
 
 } // namespace fudemaru

@@ -47,4 +47,12 @@ std::int64_t readSome(const FileDescriptor &file, char *buffer, std::size_t size
 // The size of an open file, or -1 when it cannot be told.
 std::int64_t fileSize(const FileDescriptor &file);
 
+// Locks an open file for the program's own appends and replaces, which lock it too, so
+// that they take turns. A lock that some other program keeps is waited for two seconds at
+// most, and the caller then goes on without it: the window must never hang on a file.
+void lockLearnerFile(const FileDescriptor &file);
+
+// The path still names the open file (a replace, or a clean-up, may have taken it since).
+bool stillNamed(const FileDescriptor &file, const std::filesystem::path &path);
+
 } // namespace fudemaru

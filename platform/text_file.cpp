@@ -6,18 +6,15 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -302,18 +299,29 @@ std::vector<std::string> loadLines(std::string_view cp932Path)
 
 namespace {
 
-// Appends of other runs of the program wait for this one, which locks the file too, so
-// that what a failed write added is told apart from their lines. A lock that some other
-// program keeps is waited for two seconds at most: the append then goes on without it,
-// since the window must never hang on a file.
-void lockForAppending(int file)
+// The path, its links followed, still leads to the open file.
+bool leadsTo(const std::filesystem::path &path, const FileDescriptor &file)
 {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (::flock(file, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= giveUp)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    struct stat opened, named;
+    return ::fstat(file.get(), &opened) == 0 && ::stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev
+        && opened.st_ino == named.st_ino;
+}
+
+// The file opened for appending and locked, so that what a failed write added is told
+// apart from the lines of other runs of the program. A replace of the file (which locks it
+// too) may put a new file in its place while this one waits for the lock; the line then
+// goes to the new one.
+FileDescriptor openLockedForAppending(const std::filesystem::path &path)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        FileDescriptor file = openLearnerFileAt(path, OpenFor::Appending);
+        if (!file)
+            return file;
+        lockLearnerFile(file);
+        if (leadsTo(path, file))
+            return file;
     }
+    return {};
 }
 
 } // namespace
@@ -323,10 +331,9 @@ bool appendLine(std::string_view cp932Path, std::string_view line)
     const std::filesystem::path path = nativePath(cp932Path);
     struct stat before;
     const bool existed = ::stat(path.c_str(), &before) == 0;
-    const FileDescriptor file = openLearnerFileAt(path, OpenFor::Appending);
+    const FileDescriptor file = openLockedForAppending(path);
     if (!file)
         return false;
-    lockForAppending(file.get());
     const std::int64_t oldSize = fileSize(file);
     if (oldSize < 0)
         return false;

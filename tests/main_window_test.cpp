@@ -233,7 +233,7 @@ TEST_F(MainWindow, MenusCarryEveryItemInOrder)
     EXPECT_EQ(titles, (Items{"ﾌｧｲﾙ (&F)", "学習 (&L)", "設定 (&S)", "ﾍﾙﾌﾟ (&A)"}));
     EXPECT_EQ(describe(w->F1), (Items{"漢字の追加 (&A)", "-", "終了 (&X)"}));
     EXPECT_EQ(describe(w->L1), (Items{"始める (&S)", "!結果 (&R)", "!消す (&C)", "!止める (&G)"}));
-    EXPECT_EQ(describe(w->S1), (Items{"間違えの表示", "-", "基本設定 (&B)", "ゆるやかに判定する (&Y)"}));
+    EXPECT_EQ(describe(w->S1), (Items{"間違えの表示", "-", "基本設定 (&B)", "正解にした書き方 (&K)...", "ゆるやかに判定する (&Y)"}));
     EXPECT_EQ(describe(w->H1), (Items{"ﾍﾙﾌﾟ (&H)", "ﾊﾞｰｼﾞｮﾝ情報 (&I)", "ﾎｰﾑﾍﾟｰｼﾞへ (&P)"}));
     EXPECT_EQ(describe(w->PopupMenu1),
               (Items{"始める (&S)", "!結果 (&R)", "!消す (&C)", "!止める (&G)", "-", "間違えの表示 (&M)", "漢字の追加 (&A)",
