@@ -2,24 +2,26 @@
 
 #include "handwriting/kanji_fit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace fudemaru {
 
-bool looksAlike(std::span<const ReferenceStroke> asked, std::span<const ReferenceStroke> other)
+Likeness likeness(std::span<const ReferenceStroke> asked, std::span<const ReferenceStroke> other)
 {
     if (asked.size() != other.size() || asked.empty())
-        return false;
+        return Likeness::Apart;
     const std::vector<FitPoint> from = referencePoints(asked), to = referencePoints(other);
-    const KanjiFit fit = fitKanji(from, to);
-    const double limit = lookAlikeShare * fit.size();
+    const KanjiFit fit = fitKanji(from, to, asked.size() < 2 ? 0.0 : maxFitDegrees);
+    double furthest = 0;
     for (std::size_t i = 0; i < from.size(); ++i) {
         const FitPoint p = fit.place(from[i]);
-        if (std::hypot(p.x - to[i].x, p.y - to[i].y) > limit)
-            return false;
+        furthest = std::max(furthest, std::hypot(p.x - to[i].x, p.y - to[i].y));
     }
-    return true;
+    if (furthest <= sameDrawingShare * fit.size())
+        return Likeness::Same;
+    return furthest <= lookAlikeShare * fit.size() ? Likeness::LookAlike : Likeness::Apart;
 }
 
 } // namespace fudemaru

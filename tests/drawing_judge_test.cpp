@@ -1,6 +1,7 @@
 // The one judge of a drawing: the exact code, the tolerant code rule, and the reference
 // strokes' movement, place and look-alike rules.
 #include "handwriting/drawing_judge.h"
+#include "handwriting/look_alikes.h"
 #include "handwriting/reference_strokes.h"
 #include "platform/cp932.h"
 
@@ -221,9 +222,15 @@ TEST(DrawingJudge, AKanjiThatFitsALookAlikeBetterIsRefusedAndNamed)
 }
 
 // Every kanji of the file with one to four strokes, drawn exactly at the size of a kanji
-// alone and of one of four, is taken for itself and for no other kanji.
+// alone and of one of four, is taken for itself and for no other kanji but a variant drawn
+// with the same strokes (口 and 囗).
 TEST(DrawingJudge, NoKanjiDrawnExactlyIsTakenForAnother)
 {
+    const auto sameDrawing = [](const std::string &a, const std::string &b) {
+        return likeness(shipped().compound(sjis(a.c_str())).value()[0].strokes,
+                        shipped().compound(sjis(b.c_str())).value()[0].strokes)
+               == Likeness::Same;
+    };
     std::map<std::size_t, std::vector<std::string>> byCount;
     for (unsigned lead = 0x88; lead <= 0x9F; ++lead)
         for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
@@ -237,7 +244,8 @@ TEST(DrawingJudge, NoKanjiDrawnExactlyIsTakenForAnother)
             for (const std::string &drawn : kanji) {
                 const std::vector<StrokePath> strokes = exactly(shipped(), drawn.c_str(), size);
                 for (const std::string &asked : kanji)
-                    EXPECT_EQ(judged(shipped(), asked.c_str(), strokes).right, asked == drawn)
+                    EXPECT_EQ(judged(shipped(), asked.c_str(), strokes).right,
+                              asked == drawn || sameDrawing(asked, drawn))
                         << drawn << " for " << asked << " at " << size * 97 << " px";
             }
 }
