@@ -104,8 +104,11 @@ DrawingReview reviewDrawing(const DrillState &state)
     DrawingReview review;
     review.drawn = state.drawnPaths;
     const auto reference = referenceCompound(state, state.answerText);
-    if (reference)
+    if (reference) {
         review.expected = laidOut(*reference);
+        for (const auto &kanji : *reference)
+            review.kanjiStrokes.push_back(kanji.size());
+    }
 
     const std::size_t drawnCount = state.drawnCode.size() / 2;
     const bool byReference = state.tolerantJudge == 1 && reference;
@@ -121,7 +124,8 @@ DrawingReview reviewDrawing(const DrillState &state)
         std::sort(review.misfits.begin(), review.misfits.end());
         line = misfitLine(misfits);
     }
-    if (state.tolerantJudge != 1 && tolerantJudgeTakes(state))
+    review.tolerantJudgeTakes = state.tolerantJudge != 1 && tolerantJudgeTakes(state);
+    if (review.tolerantJudgeTakes)
         line = "設定メニューの「ゆるやかに判定する」なら正解でした";
     review.line = cp932::fromUtf8(line);
     return review;

@@ -18,6 +18,11 @@ struct DrawingReview {
     // The numbers (from 1) of the strokes that did not fit; strokes of both drawings share
     // them. Empty when the stroke counts differ.
     std::vector<std::size_t> misfits;
+    // The stroke count of each kanji of the compound, from its reference strokes; empty
+    // without them.
+    std::vector<std::size_t> kanjiStrokes;
+    // Under the exact judge: whether the tolerant judge would have taken the drawing.
+    bool tolerantJudgeTakes = false;
     std::string line; // Shift-JIS
 };
 
