@@ -61,8 +61,8 @@ void TfrmResult::FormShow()
 {
     lblKanji->setText(shownText(state_.answerText));
     const DrawingReview review = reviewDrawing(state_);
-    imgYours->setStrokes(review.drawn, review.misfits);
-    imgModel->setStrokes(review.expected, review.misfits);
+    imgYours->setStrokes(review.drawn, review.misfits, review.kanjiStrokes);
+    imgModel->setStrokes(review.expected, review.misfits, review.kanjiStrokes);
     lblModel->setVisible(!review.expected.empty());
     imgModel->setVisible(!review.expected.empty());
     lblReview->setText(fromCp932(review.line));
