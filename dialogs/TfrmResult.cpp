@@ -2,6 +2,7 @@
 
 #include "data/accepted_answers.h"
 #include "dialogs/form_controls.h"
+#include "dialogs/stroke_order_picture.h"
 #include "dialogs/stroke_picture.h"
 #include "platform/event_guard.h"
 #include "platform/fonts.h"
@@ -17,8 +18,18 @@
 
 namespace fudemaru {
 
+namespace {
+
+// The new area below the described controls: the dialog's width less its margins.
+constexpr int left = 8;
+constexpr int areaWidth = 194;
+constexpr int pictureHeight = 76; // a drawing of the pad's proportions at the area's width
+constexpr int gap = 4;
+
+} // namespace
+
 TfrmResult::TfrmResult(DrillState &state)
-    : FormDialog(QStringLiteral("結果は？"), 210, 304, TitleButtons::CloseOnly), state_(state)
+    : FormDialog(QStringLiteral("結果は？"), 210, 172, TitleButtons::CloseOnly), state_(state)
 {
     Panel1 = addPanel(this, QStringLiteral("不正解です"), QRect(8, 8, 193, 25), gothicFont(15, true), Qt::black,
                       Qt::white);
@@ -35,15 +46,16 @@ TfrmResult::TfrmResult(DrillState &state)
     cmdHazure->setDefault(true);
     setTabOrder(cmdAtari, cmdHazure);
 
-    // What was drawn, against the expected compound.
-    lblYours = addLabel(this, QStringLiteral("あなたの解答"), QRect(8, 176, 94, 17), Qt::AlignHCenter);
-    lblModel = addLabel(this, QStringLiteral("正しい書き方"), QRect(107, 176, 94, 17), Qt::AlignHCenter);
+    // What was drawn, over the expected compound.
+    lblYours = addLabel(this, QStringLiteral("あなたの解答"), QRect(left, 176, areaWidth, 17), Qt::AlignHCenter);
     imgYours = new StrokePicture(this);
-    imgYours->setGeometry(8, 194, 94, 70);
+    imgYours->setGeometry(left, 194, areaWidth, pictureHeight);
+    lblModel = addLabel(this, QStringLiteral("正しい書き方"), QRect(left, 274, areaWidth, 17), Qt::AlignHCenter);
+    imgOrder = new StrokeOrderPicture(this);
     imgModel = new StrokePicture(this);
-    imgModel->setGeometry(107, 194, 94, 70);
-    lblReview = addLabel(this, QString(), QRect(8, 268, 193, 32), Qt::AlignHCenter);
+    lblReview = addLabel(this, QString(), QRect(), Qt::AlignHCenter);
     lblReview->setWordWrap(true);
+    layOutReview();
 
     connect(cmdAtari, &QPushButton::clicked, this, guardedSlot(this, &TfrmResult::cmdAtariClick));
     connect(cmdHazure, &QPushButton::clicked, this, guardedSlot(this, &TfrmResult::cmdHazureClick));
@@ -59,15 +71,35 @@ void TfrmResult::showEvent(QShowEvent *event)
 
 void TfrmResult::FormShow()
 {
-    lblKanji->setText(shownText(state_.answerText));
+    const QString headword = shownText(state_.answerText);
+    lblKanji->setText(headword);
     const DrawingReview review = reviewDrawing(state_);
     imgYours->setStrokes(review.drawn, review.misfits, review.kanjiStrokes);
+    const bool byFace = imgOrder->setHeadword(headword);
+    imgOrder->setVisible(byFace);
     imgModel->setStrokes(review.expected, review.misfits, review.kanjiStrokes);
-    lblModel->setVisible(!review.expected.empty());
-    imgModel->setVisible(!review.expected.empty());
+    imgModel->setVisible(!byFace && !review.expected.empty());
+    lblModel->setVisible(byFace || !review.expected.empty());
     lblReview->setText(fromCp932(review.line));
+    layOutReview();
     cmdAtari->setEnabled(true);
     cmdHazure->setFocus();
+}
+
+void TfrmResult::layOutReview()
+{
+    // Hidden controls get their place too, so that none ever stands among the described ones.
+    int y = imgYours->geometry().bottom() + 1 + gap;
+    lblModel->move(left, y);
+    imgOrder->setGeometry(left, y + lblModel->height() + 1, areaWidth, imgOrder->neededHeight());
+    imgModel->setGeometry(left, y + lblModel->height() + 1, areaWidth, pictureHeight);
+    if (lblModel->isVisibleTo(this)) {
+        const QWidget *model = imgOrder->isVisibleTo(this) ? static_cast<QWidget *>(imgOrder) : imgModel;
+        y = model->geometry().bottom() + 1 + gap;
+    }
+    lblReview->setGeometry(left, y, areaWidth, 32);
+    y += lblReview->height() + gap;
+    setFixedSize(width(), y + gap);
 }
 
 void TfrmResult::cmdAtariClick()

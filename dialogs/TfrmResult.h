@@ -8,12 +8,14 @@ class QPushButton;
 namespace fudemaru {
 
 struct DrillState;
+class StrokeOrderPicture;
 class StrokePicture;
 
 // The self-grading dialog: after a wrong drawn answer it shows the expected kanji and
 // lets the learner accept the drawing as a further correct way of writing the question.
-// Below, the drawing is shown small beside the expected compound, the strokes that did
-// not fit in red, with a line saying what was wrong.
+// Below, the drawing is shown small over the expected compound, the strokes that did not
+// fit in red with their numbers, and a line saying what was wrong. The dialog grows
+// downward as far as the compound needs.
 class TfrmResult : public FormDialog {
 public:
     explicit TfrmResult(DrillState &state);
@@ -28,7 +30,8 @@ public:
     QLabel *lblYours;
     QLabel *lblModel;
     StrokePicture *imgYours;
-    StrokePicture *imgModel;
+    StrokeOrderPicture *imgOrder; // the compound in the stroke-order face, when it has it
+    StrokePicture *imgModel;      // else the compound's reference strokes, when there are any
     QLabel *lblReview;
 
 protected:
@@ -38,6 +41,9 @@ private:
     void FormShow();
     void cmdAtariClick();
     void cmdHazureClick();
+    // Places the controls below the described ones, top to bottom, and fits the dialog's
+    // height to them.
+    void layOutReview();
 
     DrillState &state_;
 };
