@@ -1,6 +1,7 @@
 #include "dialogs/TfrmResult.h"
 
 #include "data/accepted_answers.h"
+#include "dialogs/drill_window.h"
 #include "dialogs/form_controls.h"
 #include "dialogs/stroke_order_picture.h"
 #include "dialogs/stroke_picture.h"
@@ -28,8 +29,8 @@ constexpr int gap = 4;
 
 } // namespace
 
-TfrmResult::TfrmResult(DrillState &state)
-    : FormDialog(QStringLiteral("結果は？"), 210, 172, TitleButtons::CloseOnly), state_(state)
+TfrmResult::TfrmResult(DrillState &state, DrillWindow &window)
+    : FormDialog(QStringLiteral("結果は？"), 210, 172, TitleButtons::CloseOnly), state_(state), window_(window)
 {
     Panel1 = addPanel(this, QStringLiteral("不正解です"), QRect(8, 8, 193, 25), gothicFont(15, true), Qt::black,
                       Qt::white);
@@ -55,10 +56,16 @@ TfrmResult::TfrmResult(DrillState &state)
     imgModel = new StrokePicture(this);
     lblReview = addLabel(this, QString(), QRect(), Qt::AlignHCenter);
     lblReview->setWordWrap(true);
+    // Only the mouse reaches it: the described tab order and focus stay as they are.
+    cmdTolerant = addButton(this, QStringLiteral("「ゆるやかに判定する」にする"), QRect());
+    cmdTolerant->setFocusPolicy(Qt::NoFocus);
+    cmdTolerant->setAutoDefault(false);
+    cmdTolerant->setToolTip(QStringLiteral("設定メニューの「ゆるやかに判定する」に印を付けます。次の解答から効きます"));
     layOutReview();
 
     connect(cmdAtari, &QPushButton::clicked, this, guardedSlot(this, &TfrmResult::cmdAtariClick));
     connect(cmdHazure, &QPushButton::clicked, this, guardedSlot(this, &TfrmResult::cmdHazureClick));
+    connect(cmdTolerant, &QPushButton::clicked, this, guardedSlot(this, &TfrmResult::cmdTolerantClick));
 }
 
 void TfrmResult::showEvent(QShowEvent *event)
@@ -81,6 +88,8 @@ void TfrmResult::FormShow()
     imgModel->setVisible(!byFace && !review.expected.empty());
     lblModel->setVisible(byFace || !review.expected.empty());
     lblReview->setText(fromCp932(review.line));
+    cmdTolerant->setVisible(review.tolerantJudgeTakes);
+    cmdTolerant->setEnabled(true);
     layOutReview();
     cmdAtari->setEnabled(true);
     cmdHazure->setFocus();
@@ -99,6 +108,9 @@ void TfrmResult::layOutReview()
     }
     lblReview->setGeometry(left, y, areaWidth, 32);
     y += lblReview->height() + gap;
+    cmdTolerant->setGeometry(left, y, areaWidth, 25);
+    if (cmdTolerant->isVisibleTo(this))
+        y += cmdTolerant->height() + gap;
     setFixedSize(width(), y + gap);
 }
 
@@ -113,6 +125,12 @@ void TfrmResult::cmdAtariClick()
 void TfrmResult::cmdHazureClick()
 {
     close();
+}
+
+void TfrmResult::cmdTolerantClick()
+{
+    window_.turnOnTolerantJudge();
+    cmdTolerant->setEnabled(state_.tolerantJudge != 1);
 }
 
 } // namespace fudemaru

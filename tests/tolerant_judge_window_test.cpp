@@ -496,7 +496,7 @@ TEST_F(ReferenceJudgeWindow, TheDescribedControlsOfTheDialogStayAsTheyWere)
                          EXPECT_TRUE(frmResult->cmdAtari->isEnabled());
                          for (QWidget *added : std::initializer_list<QWidget *>{
                                   frmResult->lblYours, frmResult->lblModel, frmResult->imgYours, frmResult->imgOrder,
-                                  frmResult->imgModel, frmResult->lblReview}) {
+                                  frmResult->imgModel, frmResult->lblReview, frmResult->cmdTolerant}) {
                              EXPECT_GE(added->y(), 172);
                              EXPECT_EQ(added->focusPolicy(), Qt::NoFocus);
                          }
@@ -512,7 +512,8 @@ void expectTheNewAreaLaidOut()
     std::vector<QWidget *> shown;
     for (QWidget *added : std::initializer_list<QWidget *>{frmResult->lblYours, frmResult->imgYours,
                                                            frmResult->lblModel, frmResult->imgOrder,
-                                                           frmResult->imgModel, frmResult->lblReview})
+                                                           frmResult->imgModel, frmResult->lblReview,
+                                                           frmResult->cmdTolerant})
         if (added->isVisibleTo(frmResult))
             shown.push_back(added);
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -612,6 +613,70 @@ TEST_F(ReferenceJudgeWindow, TheMisfitNumbersCountWithinTheirKanjiAndNoneCoversA
         expectApart(frmResult->imgYours);
         expectApart(frmResult->imgModel);
     });
+}
+
+// Under the exact judge, for a drawing the tolerant judge takes: the button, mouse only.
+class TolerantJudgeButton : public ReferenceJudgeWindow {
+protected:
+    void SetUp() override
+    {
+        ReferenceJudgeWindow::SetUp();
+        setJudge(false);
+        startDrawingDrill({compoundLine("学校", "がっこう"), compoundLine("一", "いち")});
+        const std::vector<KanjiPose> smallAndTurned{{0.85, 3.0}, {0.85, -3.0}};
+        draw(placeCompound(dictgen::toCodePoints("学校"), strokeTable(), smallAndTurned));
+    }
+};
+
+TEST_F(TolerantJudgeButton, TurnsTheJudgeOnAsTheMenuItemDoes)
+{
+    const QString wrong = w->txtHazureNum->text();
+    resultWithReview([&] {
+        QPushButton *button = frmResult->cmdTolerant;
+        ASSERT_TRUE(button->isVisible());
+        EXPECT_EQ(button->text(), QStringLiteral("「ゆるやかに判定する」にする"));
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_EQ(frmResult->focusWidget(), frmResult->cmdHazure);
+        expectTheNewAreaLaidOut();
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(w->state.tolerantJudge, 1);
+        EXPECT_TRUE(w->cmdTolerant->isChecked());
+        EXPECT_EQ(dir.read("Setup.ini"), "[SETUP]\r\nTolerantJudge=1\r\n");
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_EQ(frmResult->focusWidget(), frmResult->cmdHazure);
+    });
+    EXPECT_NE(w->txtHazureNum->text(), wrong); // this answer stays wrong
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+TEST_F(TolerantJudgeButton, AnUnwritableSetupIniShowsTheErrorAndKeepsTheExactJudge)
+{
+    std::filesystem::remove(dir.path() / "Setup.ini");
+    std::filesystem::create_directory(dir.path() / "Setup.ini");
+    resultWithReview([&] {
+        QTest::mouseClick(frmResult->cmdTolerant, Qt::LeftButton);
+        EXPECT_TRUE(frmResult->cmdTolerant->isEnabled()); // for another try
+        EXPECT_TRUE(frmResult->isVisible());
+    });
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].kind, MessageKind::Error);
+    EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("Unable to write to ") + setupIniPath());
+    EXPECT_EQ(w->state.tolerantJudge, 0);
+    EXPECT_FALSE(w->cmdTolerant->isChecked());
+}
+
+// Nothing to offer when the tolerant judge is on or would refuse the drawing too.
+TEST_F(ReferenceJudgeWindow, TheButtonIsOnlyOfferedWhenTheTolerantJudgeWouldTakeTheDrawing)
+{
+    for (const bool tolerant : {true, false}) {
+        SCOPED_TRACE(tolerant ? "tolerant" : "exact");
+        setJudge(tolerant);
+        startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
+        drawWithBackwards("時間", {2});
+        resultWithReview([] { EXPECT_FALSE(frmResult->cmdTolerant->isVisible()); });
+        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+    }
 }
 
 } // namespace
