@@ -75,11 +75,14 @@ void TfrmResult::showEvent(QShowEvent *event)
         runGuarded([this] { FormShow(); });
 }
 
+void TfrmResult::beforePlacing()
+{
+    runGuarded([this] { showReview(); });
+}
 
-void TfrmResult::FormShow()
+void TfrmResult::showReview()
 {
     const QString headword = shownText(state_.answerText);
-    lblKanji->setText(headword);
     const DrawingReview review = reviewDrawing(state_);
     imgYours->setStrokes(review.drawn, review.misfits, review.kanjiStrokes);
     const bool byFace = imgOrder->setHeadword(headword);
@@ -91,6 +94,11 @@ void TfrmResult::FormShow()
     cmdTolerant->setVisible(review.tolerantJudgeTakes);
     cmdTolerant->setEnabled(true);
     layOutReview();
+}
+
+void TfrmResult::FormShow()
+{
+    lblKanji->setText(shownText(state_.answerText));
     cmdAtari->setEnabled(true);
     cmdHazure->setFocus();
 }

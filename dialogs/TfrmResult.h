@@ -38,9 +38,12 @@ public:
     QPushButton *cmdTolerant;
 
 protected:
+    void beforePlacing() override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Fills the new area from the review of the drawing and fits the dialog to it.
+    void showReview();
     void FormShow();
     void cmdAtariClick();
     void cmdHazureClick();
