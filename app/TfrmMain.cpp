@@ -220,6 +220,13 @@ void TfrmMain::enterCommandState(CommandState commandState)
     commands_->enterCommandState(commandState);
 }
 
+void TfrmMain::turnOnTolerantJudge()
+{
+    // Through the menu item, so that it is the item's own command that runs.
+    if (state.tolerantJudge != 1)
+        cmdTolerant->trigger();
+}
+
 void TfrmMain::showMessage(const std::string &text)
 {
     fudemaru::showMessage(shownText(text));

@@ -37,6 +37,8 @@ public:
     void applyLayout(Layout layout) override;
     void setPrompt(const QString &caption) override;
     void setQuestionFontPointSize(int points) override;
+    // The self-grading dialog's view.
+    void turnOnTolerantJudge() override;
 
     // The drill flow's view.
     void setKanjiCaption(const std::string &text) override;

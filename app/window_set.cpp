@@ -41,7 +41,7 @@ WindowSet::WindowSet(const QString &programDir)
     create(answer_, frmAnswer, state, *main_);
     create(setup_, frmSetup, state);
     create(add_, frmAdd, state);
-    create(result_, frmResult, state);
+    create(result_, frmResult, state, *main_);
     create(allEnd_, frmAllEnd, state, *main_);
     create(errorList_, frmErrorList, state);
     allEnd_->setErrorList(*errorList_);

@@ -1,7 +1,9 @@
 #include "dialogs/TfrmResult.h"
 
 #include "data/accepted_answers.h"
+#include "dialogs/drill_window.h"
 #include "dialogs/form_controls.h"
+#include "dialogs/stroke_order_picture.h"
 #include "dialogs/stroke_picture.h"
 #include "platform/event_guard.h"
 #include "platform/fonts.h"
@@ -17,8 +19,18 @@
 
 namespace fudemaru {
 
-TfrmResult::TfrmResult(DrillState &state)
-    : FormDialog(QStringLiteral("結果は？"), 210, 304, TitleButtons::CloseOnly), state_(state)
+namespace {
+
+// The new area below the described controls: the dialog's width less its margins.
+constexpr int left = 8;
+constexpr int areaWidth = 194;
+constexpr int pictureHeight = 76; // a drawing of the pad's proportions at the area's width
+constexpr int gap = 4;
+
+} // namespace
+
+TfrmResult::TfrmResult(DrillState &state, DrillWindow &window)
+    : FormDialog(QStringLiteral("結果は？"), 210, 172, TitleButtons::CloseOnly), state_(state), window_(window)
 {
     Panel1 = addPanel(this, QStringLiteral("不正解です"), QRect(8, 8, 193, 25), gothicFont(15, true), Qt::black,
                       Qt::white);
@@ -35,18 +47,25 @@ TfrmResult::TfrmResult(DrillState &state)
     cmdHazure->setDefault(true);
     setTabOrder(cmdAtari, cmdHazure);
 
-    // What was drawn, against the expected compound.
-    lblYours = addLabel(this, QStringLiteral("あなたの解答"), QRect(8, 176, 94, 17), Qt::AlignHCenter);
-    lblModel = addLabel(this, QStringLiteral("正しい書き方"), QRect(107, 176, 94, 17), Qt::AlignHCenter);
+    // What was drawn, over the expected compound.
+    lblYours = addLabel(this, QStringLiteral("あなたの解答"), QRect(left, 176, areaWidth, 17), Qt::AlignHCenter);
     imgYours = new StrokePicture(this);
-    imgYours->setGeometry(8, 194, 94, 70);
+    imgYours->setGeometry(left, 194, areaWidth, pictureHeight);
+    lblModel = addLabel(this, QStringLiteral("正しい書き方"), QRect(left, 274, areaWidth, 17), Qt::AlignHCenter);
+    imgOrder = new StrokeOrderPicture(this);
     imgModel = new StrokePicture(this);
-    imgModel->setGeometry(107, 194, 94, 70);
-    lblReview = addLabel(this, QString(), QRect(8, 268, 193, 32), Qt::AlignHCenter);
+    lblReview = addLabel(this, QString(), QRect(), Qt::AlignHCenter);
     lblReview->setWordWrap(true);
+    // Only the mouse reaches it: the described tab order and focus stay as they are.
+    cmdTolerant = addButton(this, QStringLiteral("「ゆるやかに判定する」にする"), QRect());
+    cmdTolerant->setFocusPolicy(Qt::NoFocus);
+    cmdTolerant->setAutoDefault(false);
+    cmdTolerant->setToolTip(QStringLiteral("設定メニューの「ゆるやかに判定する」に印を付けます。次の解答から効きます"));
+    layOutReview();
 
     connect(cmdAtari, &QPushButton::clicked, this, guardedSlot(this, &TfrmResult::cmdAtariClick));
     connect(cmdHazure, &QPushButton::clicked, this, guardedSlot(this, &TfrmResult::cmdHazureClick));
+    connect(cmdTolerant, &QPushButton::clicked, this, guardedSlot(this, &TfrmResult::cmdTolerantClick));
 }
 
 void TfrmResult::showEvent(QShowEvent *event)
@@ -56,18 +75,51 @@ void TfrmResult::showEvent(QShowEvent *event)
         runGuarded([this] { FormShow(); });
 }
 
+void TfrmResult::beforePlacing()
+{
+    runGuarded([this] { showReview(); });
+}
+
+void TfrmResult::showReview()
+{
+    const QString headword = shownText(state_.answerText);
+    const DrawingReview review = reviewDrawing(state_);
+    imgYours->setStrokes(review.drawn, review.misfits, review.kanjiStrokes);
+    const bool byFace = imgOrder->setHeadword(headword);
+    imgOrder->setVisible(byFace);
+    imgModel->setStrokes(review.expected, review.misfits, review.kanjiStrokes);
+    imgModel->setVisible(!byFace && !review.expected.empty());
+    lblModel->setVisible(byFace || !review.expected.empty());
+    lblReview->setText(fromCp932(review.line));
+    cmdTolerant->setVisible(review.tolerantJudgeTakes);
+    cmdTolerant->setEnabled(true);
+    layOutReview();
+}
 
 void TfrmResult::FormShow()
 {
     lblKanji->setText(shownText(state_.answerText));
-    const DrawingReview review = reviewDrawing(state_);
-    imgYours->setStrokes(review.drawn, review.misfits);
-    imgModel->setStrokes(review.expected, review.misfits);
-    lblModel->setVisible(!review.expected.empty());
-    imgModel->setVisible(!review.expected.empty());
-    lblReview->setText(fromCp932(review.line));
     cmdAtari->setEnabled(true);
     cmdHazure->setFocus();
+}
+
+void TfrmResult::layOutReview()
+{
+    // Hidden controls get their place too, so that none ever stands among the described ones.
+    int y = imgYours->geometry().bottom() + 1 + gap;
+    lblModel->move(left, y);
+    imgOrder->setGeometry(left, y + lblModel->height() + 1, areaWidth, imgOrder->neededHeight());
+    imgModel->setGeometry(left, y + lblModel->height() + 1, areaWidth, pictureHeight);
+    if (lblModel->isVisibleTo(this)) {
+        const QWidget *model = imgOrder->isVisibleTo(this) ? static_cast<QWidget *>(imgOrder) : imgModel;
+        y = model->geometry().bottom() + 1 + gap;
+    }
+    lblReview->setGeometry(left, y, areaWidth, 32);
+    y += lblReview->height() + gap;
+    cmdTolerant->setGeometry(left, y, areaWidth, 25);
+    if (cmdTolerant->isVisibleTo(this))
+        y += cmdTolerant->height() + gap;
+    setFixedSize(width(), y + gap);
 }
 
 void TfrmResult::cmdAtariClick()
@@ -81,6 +133,12 @@ void TfrmResult::cmdAtariClick()
 void TfrmResult::cmdHazureClick()
 {
     close();
+}
+
+void TfrmResult::cmdTolerantClick()
+{
+    window_.turnOnTolerantJudge();
+    cmdTolerant->setEnabled(state_.tolerantJudge != 1);
 }
 
 } // namespace fudemaru

@@ -7,16 +7,20 @@ class QPushButton;
 
 namespace fudemaru {
 
+class DrillWindow;
 struct DrillState;
+class StrokeOrderPicture;
 class StrokePicture;
 
 // The self-grading dialog: after a wrong drawn answer it shows the expected kanji and
 // lets the learner accept the drawing as a further correct way of writing the question.
-// Below, the drawing is shown small beside the expected compound, the strokes that did
-// not fit in red, with a line saying what was wrong.
+// Below, the drawing is shown small over the expected compound, the strokes that did not
+// fit in red with their numbers, and a line saying what was wrong; when only the exact
+// judge refused the drawing, a button turns the tolerant judge on. The dialog grows
+// downward as far as the compound needs.
 class TfrmResult : public FormDialog {
 public:
-    explicit TfrmResult(DrillState &state);
+    TfrmResult(DrillState &state, DrillWindow &window);
 
     QLabel *Panel1;
     QLabel *Label1;
@@ -28,18 +32,28 @@ public:
     QLabel *lblYours;
     QLabel *lblModel;
     StrokePicture *imgYours;
-    StrokePicture *imgModel;
+    StrokeOrderPicture *imgOrder; // the compound in the stroke-order face, when it has it
+    StrokePicture *imgModel;      // else the compound's reference strokes, when there are any
     QLabel *lblReview;
+    QPushButton *cmdTolerant;
 
 protected:
+    void beforePlacing() override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Fills the new area from the review of the drawing and fits the dialog to it.
+    void showReview();
     void FormShow();
     void cmdAtariClick();
     void cmdHazureClick();
+    void cmdTolerantClick();
+    // Places the controls below the described ones, top to bottom, and fits the dialog's
+    // height to them.
+    void layOutReview();
 
     DrillState &state_;
+    DrillWindow &window_;
 };
 
 } // namespace fudemaru

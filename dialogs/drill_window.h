@@ -8,8 +8,9 @@ namespace fudemaru {
 
 class DrillFlow;
 
-// What the question-settings dialog asks of the window that runs the drill: each choice
-// shows at once in its question font, prompt and layout, and OK starts the drill there.
+// What the dialogs ask of the window that runs the drill. The question-settings dialog:
+// each choice shows at once in its question font, prompt and layout, and OK starts the
+// drill there. The self-grading dialog: the tolerant judge switched on.
 class DrillWindow {
 public:
     // Which question controls are shown: the question as a large label with a typed
@@ -23,6 +24,10 @@ public:
     // The drill operations over the window's state and controls.
     virtual DrillFlow &flow() = 0;
     virtual void enterCommandState(DrillView::CommandState commandState) = 0;
+    // Turns the tolerant judge on as the 設定 menu's item does: Setup.ini written first,
+    // then the judge and the item's check; a failure shows the error box and changes
+    // nothing. Nothing happens when it is on already.
+    virtual void turnOnTolerantJudge() = 0;
 
 protected:
     ~DrillWindow() = default;

@@ -20,6 +20,7 @@ FormDialog::FormDialog(const QString &caption, int clientWidth, int clientHeight
 
 void FormDialog::showModalAt(const QWidget &owner, int topOffset, int leftOffset)
 {
+    beforePlacing();
     const QPoint corner = owner.frameGeometry().topLeft();
     move(corner.x() + leftOffset, corner.y() + topOffset);
     execModal(*this);

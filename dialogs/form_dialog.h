@@ -24,6 +24,11 @@ public:
     void showModalAt(const QWidget &owner, int topOffset, int leftOffset);
 
 protected:
+    // Runs in showModalAt before the dialog is placed: a dialog whose height follows what
+    // it shows takes its size here, as the window manager places a window by the size it
+    // has when it is moved.
+    virtual void beforePlacing() {}
+
     // Esc does nothing: no dialog of the program has a cancel button.
     void keyPressEvent(QKeyEvent *event) override;
 };

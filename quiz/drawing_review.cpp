@@ -152,9 +152,9 @@ DrawingReview reviewDrawing(const DrillState &state)
     review.kanjiStrokes = verdict.kanjiStrokes;
     VerdictWords words = describeVerdict(verdict, state.drawnCode.size() / 2);
     review.misfits = std::move(words.strokes);
-    review.line = state.tolerantJudge != 1 && tolerantJudgeTakes(state)
-                      ? cp932::fromUtf8("設定メニューの「ゆるやかに判定する」なら正解でした")
-                      : std::move(words.line);
+    review.tolerantJudgeTakes = state.tolerantJudge != 1 && tolerantJudgeTakes(state);
+    review.line = review.tolerantJudgeTakes ? cp932::fromUtf8("設定メニューの「ゆるやかに判定する」なら正解でした")
+                                            : std::move(words.line);
     return review;
 }
 

@@ -16,10 +16,14 @@ struct DrawingReview {
     std::vector<StrokePath> drawn;    // the learner's strokes as the pad took them, in pad pixels
     std::vector<StrokePath> expected; // the asked compound's reference strokes laid out on the pad
                                       // (padLayout); empty without reference strokes
-    std::vector<std::size_t> kanjiStrokes; // each kanji's stroke count; empty without reference strokes
     // The numbers (from 1, across the compound) of the strokes to look at again; strokes of
     // both drawings share them. Empty when the stroke counts differ.
     std::vector<std::size_t> misfits;
+    // The stroke count of each kanji of the compound, from its reference strokes; empty
+    // without them.
+    std::vector<std::size_t> kanjiStrokes;
+    // Under the exact judge: whether the tolerant judge would have taken the drawing.
+    bool tolerantJudgeTakes = false;
     std::string line; // Shift-JIS
 };
 

@@ -1,5 +1,6 @@
 #include "app/TfrmMain.h"
 #include "dialogs/TfrmResult.h"
+#include "dialogs/stroke_order_picture.h"
 #include "platform/cp932.h"
 #include "tests/support/running_program.h"
 
@@ -79,6 +80,26 @@ TEST(TfrmResult, AcceptAppendsExactlyOneLineAndGreysTheButtonUntilTheNextShowing
         });
         EXPECT_EQ(program.dir.read("jukugo.ans"), row.expected);
         EXPECT_TRUE(program.boxes.boxes().empty());
+    }
+}
+
+// The stroke-order face shows a headword only when it holds every character as a kanji
+// and the headword fits in two rows.
+TEST(TfrmResult, TheStrokeOrderFaceShowsHeadwordsOfAtMostFourKanjiItHolds)
+{
+    const struct {
+        const char *headword;
+        bool byFace;
+    } rows[] = {{"土産", true}, {"国語辞典", true}, {"お茶", false}, {"ＯＫ", false}, {"一二三四五", false}};
+    WrongDrawing program;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.headword);
+        frmMain->state.answerText = sjis(row.headword);
+        program.grade([&] {
+            EXPECT_EQ(frmResult->imgOrder->isVisible(), row.byFace);
+            EXPECT_EQ(frmResult->lblModel->isVisible(), row.byFace); // no reference strokes here
+            frmResult->cmdHazure->click();
+        });
     }
 }
 

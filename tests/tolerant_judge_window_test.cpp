@@ -4,9 +4,11 @@
 #include "app/TfrmMain.h"
 #include "app/window_set.h"
 #include "dialogs/TfrmResult.h"
+#include "dialogs/stroke_order_picture.h"
 #include "dialogs/stroke_picture.h"
 #include "handwriting/drawing_pad.h"
 #include "platform/cp932.h"
+#include "platform/fonts.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/recorded_message_boxes.h"
 #include "tests/support/running_program.h"
@@ -29,7 +31,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <numeric>
 #include <random>
+#include <set>
 
 using namespace fudemaru;
 using namespace fudemaru::judgestats;
@@ -260,6 +264,16 @@ TEST_F(JudgeWindow, AnyValueChangesOnlyTheJudge)
     }
 }
 
+// A machine without the stroke-order face, while it lives: the family looked for is
+// not installed.
+class WithoutStrokeOrderFace {
+public:
+    WithoutStrokeOrderFace() { setStrokeOrderFamily(QStringLiteral("Fudemaru No Such Face")); }
+    ~WithoutStrokeOrderFace() { setStrokeOrderFamily(QStringLiteral("KanjiStrokeOrders")); }
+    WithoutStrokeOrderFace(const WithoutStrokeOrderFace &) = delete;
+    WithoutStrokeOrderFace &operator=(const WithoutStrokeOrderFace &) = delete;
+};
+
 // The window on a program folder with the shipped reference strokes, the tolerant judge on.
 class ReferenceJudgeWindow : public JudgeWindow {
 protected:
@@ -275,21 +289,36 @@ protected:
     // picture of it, taken while it was open.
     struct Review {
         QString line;
-        QImage picture;
+        QImage picture; // in the dialog's pixels
         bool modelShown = false;
     };
-    Review resultWithReview()
+    // inspect, when given, looks at the dialog while it is open.
+    Review resultWithReview(const std::function<void()> &inspect = {})
     {
         w->state.showResult = 1;
         Review review;
         test::whileModal([&] { QTest::mouseClick(w->cmdResult, Qt::LeftButton); },
                          [&] {
                              review.line = frmResult->lblReview->text();
-                             review.picture = frmResult->grab().toImage();
-                             review.modelShown = frmResult->imgModel->isVisible();
+                             const QImage grabbed = frmResult->grab().toImage();
+                             review.picture = grabbed.scaled(grabbed.size() / grabbed.devicePixelRatio());
+                             review.modelShown = frmResult->imgOrder->isVisible() || frmResult->imgModel->isVisible();
+                             if (inspect)
+                                 inspect();
                              frmResult->cmdHazure->click();
                          });
         return review;
+    }
+
+    // The compound drawn upright with the strokes given drawn backwards.
+    void drawWithBackwards(const char *headword, const std::vector<std::size_t> &backwards)
+    {
+        const std::u32string kanji = dictgen::toCodePoints(headword);
+        std::vector<PadStroke> strokes =
+            placeCompound(kanji, strokeTable(), std::vector<KanjiPose>(kanji.size(), KanjiPose{}));
+        for (const std::size_t stroke : backwards)
+            strokes = reversed(strokes, stroke);
+        draw(strokes);
     }
 };
 
@@ -406,24 +435,45 @@ int redPixels(const QImage &image, const QRect &area)
 
 TEST_F(ReferenceJudgeWindow, TheMisfitStrokesShowInRedBelowTheDescribedControls)
 {
-    startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
-    draw(reversed(placeCompound(dictgen::toCodePoints("時間"), strokeTable(), upright), 2));
-    const Review review = resultWithReview();
-    const qreal ratio = review.picture.devicePixelRatio();
-    const QImage picture = review.picture.scaled(review.picture.size() / ratio);
-    EXPECT_GT(redPixels(picture, frmResult->imgYours->geometry()), 15);
-    EXPECT_GT(redPixels(picture, frmResult->imgModel->geometry()), 15);
-    EXPECT_EQ(redPixels(picture, QRect(0, 0, 210, 172)), 0);
+    const auto drawWrong = [this] {
+        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
+        drawWithBackwards("時間", {2});
+    };
+    drawWrong();
+    const Review withFace = resultWithReview();
+    EXPECT_GT(redPixels(withFace.picture, frmResult->imgYours->geometry()), 15);
+    EXPECT_EQ(redPixels(withFace.picture, QRect(0, 0, 210, 172)), 0);
+
+    // The segments of the reference strokes show the misfits too.
+    const WithoutStrokeOrderFace noFace;
+    drawWrong();
+    const Review withSegments = resultWithReview();
+    EXPECT_GT(redPixels(withSegments.picture, frmResult->imgYours->geometry()), 15);
+    EXPECT_GT(redPixels(withSegments.picture, frmResult->imgModel->geometry()), 15);
+    EXPECT_EQ(redPixels(withSegments.picture, QRect(0, 0, 210, 172)), 0);
 }
 
-TEST_F(ReferenceJudgeWindow, WithoutReferenceStrokesTheDrawingAndTheLineShowAlone)
+// The face needs no reference strokes; without both the drawing and the line show alone.
+TEST_F(ReferenceJudgeWindow, WithoutReferenceStrokesOnlyTheFaceShowsTheCompound)
 {
     std::filesystem::remove(dir.path() / "dictionary/kanji-strokes.dat");
-    startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
-    draw(without(placeCompound(dictgen::toCodePoints("時間"), strokeTable(), upright), 0));
-    const Review review = resultWithReview();
-    EXPECT_EQ(review.line, QStringLiteral("画数が違います（22 画のところ 21 画）"));
-    EXPECT_FALSE(review.modelShown);
+    const auto drawWrong = [this] {
+        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
+        draw(without(placeCompound(dictgen::toCodePoints("時間"), strokeTable(), upright), 0));
+    };
+    drawWrong();
+    const Review withFace = resultWithReview();
+    EXPECT_EQ(withFace.line, QStringLiteral("画数が違います（22 画のところ 21 画）"));
+    EXPECT_TRUE(frmResult->imgOrder->isVisibleTo(frmResult));
+
+    const WithoutStrokeOrderFace noFace;
+    drawWrong();
+    const Review alone = resultWithReview();
+    EXPECT_EQ(alone.line, withFace.line);
+    EXPECT_FALSE(alone.modelShown);
+    EXPECT_FALSE(frmResult->lblModel->isVisibleTo(frmResult));
 }
 
 TEST_F(ReferenceJudgeWindow, TheDescribedControlsOfTheDialogStayAsTheyWere)
@@ -457,8 +507,8 @@ TEST_F(ReferenceJudgeWindow, TheDescribedControlsOfTheDialogStayAsTheyWere)
                          EXPECT_EQ(frmResult->focusWidget(), frmResult->cmdHazure);
                          EXPECT_TRUE(frmResult->cmdAtari->isEnabled());
                          for (QWidget *added : std::initializer_list<QWidget *>{
-                                  frmResult->lblYours, frmResult->lblModel, frmResult->imgYours, frmResult->imgModel,
-                                  frmResult->lblReview}) {
+                                  frmResult->lblYours, frmResult->lblModel, frmResult->imgYours, frmResult->imgOrder,
+                                  frmResult->imgModel, frmResult->lblReview, frmResult->cmdTolerant}) {
                              EXPECT_GE(added->y(), 172);
                              EXPECT_EQ(added->focusPolicy(), Qt::NoFocus);
                          }
@@ -466,6 +516,179 @@ TEST_F(ReferenceJudgeWindow, TheDescribedControlsOfTheDialogStayAsTheyWere)
                      });
     EXPECT_FALSE(frmResult->isVisible());
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "jukugo.ans"));
+}
+
+// The controls below the described ones that show: in the dialog, none over another.
+void expectTheNewAreaLaidOut()
+{
+    std::vector<QWidget *> shown;
+    for (QWidget *added : std::initializer_list<QWidget *>{frmResult->lblYours, frmResult->imgYours,
+                                                           frmResult->lblModel, frmResult->imgOrder,
+                                                           frmResult->imgModel, frmResult->lblReview,
+                                                           frmResult->cmdTolerant})
+        if (added->isVisibleTo(frmResult))
+            shown.push_back(added);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_GE(shown[i]->y(), 172);
+        EXPECT_TRUE(frmResult->rect().contains(shown[i]->geometry())) << i;
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry())) << i << " " << j;
+    }
+}
+
+// Dark pixels: what the stroke-order face drew.
+int darkPixels(const QImage &image, const QRect &area)
+{
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 100;
+    return dark;
+}
+
+TEST_F(ReferenceJudgeWindow, TheCompoundShowsInTheStrokeOrderFaceTwoKanjiToARowElseInItsSegments)
+{
+    const struct {
+        const char *headword;
+        const char *reading;
+        int rows;
+    } rows[] = {{"鍵盤", "けんばん", 1}, {"図書館", "としょかん", 2}, {"国語辞典", "こくごじてん", 2}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.headword);
+        startDrawingDrill({compoundLine(row.headword, row.reading), compoundLine("一", "いち")});
+        drawWithBackwards(row.headword, {2});
+        const Review review = resultWithReview([&] {
+            EXPECT_TRUE(frmResult->imgOrder->isVisible());
+            EXPECT_FALSE(frmResult->imgModel->isVisible());
+            EXPECT_TRUE(frmResult->lblModel->isVisible());
+            const std::vector<QRectF> kanji = frmResult->imgOrder->kanjiRects();
+            ASSERT_EQ(kanji.size(), dictgen::toCodePoints(row.headword).size());
+            std::set<int> tops;
+            for (std::size_t i = 0; i < kanji.size(); ++i) {
+                EXPECT_TRUE(QRectF(frmResult->imgOrder->rect()).contains(kanji[i])) << i; // nothing cut off
+                EXPECT_GE(std::max(kanji[i].width(), kanji[i].height()), 80) << i; // large enough for its numbers
+                tops.insert(static_cast<int>(kanji[i].top() / 50));
+                for (std::size_t j = i + 1; j < kanji.size(); ++j)
+                    EXPECT_FALSE(kanji[i].intersects(kanji[j])) << i << " " << j;
+            }
+            EXPECT_EQ(tops.size(), static_cast<std::size_t>(row.rows));
+            expectTheNewAreaLaidOut();
+        });
+        EXPECT_GT(darkPixels(review.picture, frmResult->imgOrder->geometry()), 400);
+        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+    }
+
+    const WithoutStrokeOrderFace noFace;
+    startDrawingDrill({compoundLine("鍵盤", "けんばん"), compoundLine("一", "いち")});
+    drawWithBackwards("鍵盤", {2});
+    resultWithReview([] {
+        EXPECT_FALSE(frmResult->imgOrder->isVisible());
+        EXPECT_TRUE(frmResult->imgModel->isVisible());
+        expectTheNewAreaLaidOut();
+    });
+}
+
+// 鍵盤 with every stroke drawn backwards: 17 and 15 red numbers on a small picture.
+TEST_F(ReferenceJudgeWindow, TheMisfitNumbersCountWithinTheirKanjiAndNoneCoversAnother)
+{
+    std::vector<std::size_t> every(32);
+    std::iota(every.begin(), every.end(), 0);
+    // Every stroke but 盤's fourth, a dot, which fits either way.
+    std::vector<QString> expected;
+    for (const int strokes : {17, 15})
+        for (int n = 1; n <= strokes; ++n)
+            if (strokes == 17 || n != 4)
+                expected.push_back(QString::number(n));
+
+    const auto expectApart = [&](const StrokePicture *picture) {
+        std::vector<QString> texts;
+        const auto &numbers = picture->numbers();
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            texts.push_back(numbers[i].text);
+            EXPECT_TRUE(picture->rect().contains(numbers[i].rect)) << i;
+            for (std::size_t j = i + 1; j < numbers.size(); ++j)
+                EXPECT_FALSE(numbers[i].rect.adjusted(-1, -1, 1, 1).intersects(numbers[j].rect)) << i << " " << j;
+        }
+        EXPECT_EQ(texts, expected);
+    };
+    const auto drawWrong = [&] {
+        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        startDrawingDrill({compoundLine("鍵盤", "けんばん"), compoundLine("一", "いち")});
+        drawWithBackwards("鍵盤", every);
+    };
+    drawWrong();
+    resultWithReview([&] { expectApart(frmResult->imgYours); });
+
+    const WithoutStrokeOrderFace noFace;
+    drawWrong();
+    resultWithReview([&] {
+        expectApart(frmResult->imgYours);
+        expectApart(frmResult->imgModel);
+    });
+}
+
+// Under the exact judge, for a drawing the tolerant judge takes: the button, mouse only.
+class TolerantJudgeButton : public ReferenceJudgeWindow {
+protected:
+    void SetUp() override
+    {
+        ReferenceJudgeWindow::SetUp();
+        setJudge(false);
+        startDrawingDrill({compoundLine("学校", "がっこう"), compoundLine("一", "いち")});
+        const std::vector<KanjiPose> smallAndTurned{{0.85, 3.0}, {0.85, -3.0}};
+        draw(placeCompound(dictgen::toCodePoints("学校"), strokeTable(), smallAndTurned));
+    }
+};
+
+TEST_F(TolerantJudgeButton, TurnsTheJudgeOnAsTheMenuItemDoes)
+{
+    const QString wrong = w->txtHazureNum->text();
+    resultWithReview([&] {
+        QPushButton *button = frmResult->cmdTolerant;
+        ASSERT_TRUE(button->isVisible());
+        EXPECT_EQ(button->text(), QStringLiteral("「ゆるやかに判定する」にする"));
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_EQ(frmResult->focusWidget(), frmResult->cmdHazure);
+        expectTheNewAreaLaidOut();
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(w->state.tolerantJudge, 1);
+        EXPECT_TRUE(w->cmdTolerant->isChecked());
+        EXPECT_EQ(dir.read("Setup.ini"), "[SETUP]\r\nTolerantJudge=1\r\n");
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_EQ(frmResult->focusWidget(), frmResult->cmdHazure);
+    });
+    EXPECT_NE(w->txtHazureNum->text(), wrong); // this answer stays wrong
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+TEST_F(TolerantJudgeButton, AnUnwritableSetupIniShowsTheErrorAndKeepsTheExactJudge)
+{
+    std::filesystem::remove(dir.path() / "Setup.ini");
+    std::filesystem::create_directory(dir.path() / "Setup.ini");
+    resultWithReview([&] {
+        QTest::mouseClick(frmResult->cmdTolerant, Qt::LeftButton);
+        EXPECT_TRUE(frmResult->cmdTolerant->isEnabled()); // for another try
+        EXPECT_TRUE(frmResult->isVisible());
+    });
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].kind, MessageKind::Error);
+    EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("Unable to write to ") + setupIniPath());
+    EXPECT_EQ(w->state.tolerantJudge, 0);
+    EXPECT_FALSE(w->cmdTolerant->isChecked());
+}
+
+// Nothing to offer when the tolerant judge is on or would refuse the drawing too.
+TEST_F(ReferenceJudgeWindow, TheButtonIsOnlyOfferedWhenTheTolerantJudgeWouldTakeTheDrawing)
+{
+    for (const bool tolerant : {true, false}) {
+        SCOPED_TRACE(tolerant ? "tolerant" : "exact");
+        setJudge(tolerant);
+        startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
+        drawWithBackwards("時間", {2});
+        resultWithReview([] { EXPECT_FALSE(frmResult->cmdTolerant->isVisible()); });
+        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+    }
 }
 
 } // namespace

@@ -8,7 +8,7 @@ build-essential cmake ninja-build pkg-config
 qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-svg-dev libqt6svg6 qt6-qpa-plugins
 libgl-dev
 libcanberra-dev libcanberra-pulse sound-theme-freedesktop
-fonts-ipafont-gothic fonts-ipafont-mincho
+fonts-ipafont-gothic fonts-ipafont-mincho fonts-kanjistrokeorders
 libgtest-dev libgmock-dev libbenchmark-dev
 clang libclang-rt-14-dev
 xvfb xauth x11-utils xclip xdotool imagemagick hyperfine libx11-dev libxdamage-dev
