@@ -190,43 +190,18 @@ TEST_F(AcceptedDrawingsWindowTest, AFileThatCannotBeReadSaysSoAndListsNothing)
 // right (11) is accepted, then taken back.
 TEST_F(AcceptedDrawingsWindowTest, ADrawingTakenBackIsWrongFromTheNextQuestionOn)
 {
-    std::string list;
-    for (int i = 0; i < 4; ++i)
-        list += sjis("土産=みやげ*02\r\n");
-    dir.write("dictionary/jyukugo.txt", list);
+    startDrawingDrill(std::vector<std::string>(4, sjis("土産=みやげ*02")));
     DrillState &s = w->state;
-    s.dictPath = s.appDir + "dictionary/jyukugo.txt";
-    s.yojiMode = 0;
-    s.writeMode = 1;
-    s.noRandom = 1;
-    s.questionTotal = 4;
-    s.entryCount = 4;
-    s.seikaiOn = 0;
-    s.hazureOn = 0;
-    w->applyLayout(TfrmMain::Layout::CompoundWriting);
-    w->flow().firstDraw();
-    w->enterCommandState(DrillView::CommandState::Running);
-
     const auto strokeRight = [this, &s] {
-        QWidget *pad = w->imgKaitou;
-        QTest::mousePress(pad, Qt::LeftButton, {}, {20, 20});
-        QMouseEvent move(QEvent::MouseMove, QPointF(120, 20), pad->mapToGlobal(QPointF(120, 20)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(pad, &move);
-        QTest::mouseRelease(pad, Qt::LeftButton, {}, {120, 20});
+        drawStroke({20, 20}, {120, 20});
         ASSERT_EQ(s.drawnCode, "11");
-    };
-    const auto result = [this] {
-        const QString right = w->txtAtariNum->text();
-        QTest::mouseClick(w->cmdResult, Qt::LeftButton);
-        return w->txtAtariNum->text() != right ? "right" : "wrong";
     };
 
     // Wrong, and accepted in the self-grading dialog.
     ASSERT_EQ(w->txtQuestion->text(), QStringLiteral("みやげ"));
     strokeRight();
     s.showResult = 1;
-    test::whileModal([&] { EXPECT_STREQ(result(), "wrong"); },
+    test::whileModal([&] { EXPECT_EQ(result(), "wrong"); },
                      [] {
                          QTest::mouseClick(frmResult->cmdAtari, Qt::LeftButton);
                          frmResult->cmdHazure->click();
@@ -235,7 +210,7 @@ TEST_F(AcceptedDrawingsWindowTest, ADrawingTakenBackIsWrongFromTheNextQuestionOn
     ASSERT_EQ(dir.read("jukugo.ans"), sjis("みやげ=11\r\n"));
 
     strokeRight();
-    EXPECT_STREQ(result(), "right");
+    EXPECT_EQ(result(), "right");
 
     withWindow([&](AcceptedDrawingsWindow &window) {
         ASSERT_EQ(rows(window), (std::vector<std::string>{"みやげ|1 画|土産"}));
@@ -246,7 +221,7 @@ TEST_F(AcceptedDrawingsWindowTest, ADrawingTakenBackIsWrongFromTheNextQuestionOn
 
     ASSERT_EQ(w->txtQuestion->text(), QStringLiteral("みやげ"));
     strokeRight();
-    EXPECT_STREQ(result(), "wrong");
+    EXPECT_EQ(result(), "wrong");
     QTest::mouseClick(w->cmdStop, Qt::LeftButton);
     EXPECT_TRUE(boxes.boxes().empty());
 }

@@ -56,54 +56,10 @@ std::string compoundLine(const std::string &headword, const std::string &reading
 // The real window set on a program folder, its main window shown.
 class JudgeWindow : public test::MainWindowFixture {
 protected:
-    // A drill that draws compounds, over the given lines in file order, without feedback
-    // boxes or sounds: the verdicts show in the counters.
-    void startDrawingDrill(const std::vector<std::string> &lines)
-    {
-        std::string text;
-        for (const std::string &line : lines)
-            text += line + "\r\n";
-        dir.write("dictionary/jyukugo.txt", text);
-        DrillState &s = w->state;
-        s.dictPath = s.appDir + "dictionary/jyukugo.txt";
-        s.yojiMode = 0;
-        s.writeMode = 1;
-        s.noRandom = 1;
-        s.questionTotal = static_cast<std::int32_t>(lines.size());
-        s.entryCount = static_cast<std::int32_t>(lines.size());
-        s.showResult = 0;
-        s.seikaiOn = 0;
-        s.hazureOn = 0;
-        w->applyLayout(TfrmMain::Layout::CompoundWriting);
-        w->flow().firstDraw();
-        w->enterCommandState(DrillView::CommandState::Running);
-    }
-
-    // Each stroke pressed, dragged through a few points and released, as a hand draws.
     void draw(const std::vector<PadStroke> &strokes)
     {
-        QWidget *pad = w->imgKaitou;
-        for (const PadStroke &s : strokes) {
-            const QPoint from(s.x1, s.y1), to(s.x2, s.y2);
-            QTest::mousePress(pad, Qt::LeftButton, {}, from);
-            for (int step = 1; step <= 4; ++step) {
-                const QPointF at = QPointF(from) + (QPointF(to) - QPointF(from)) * step / 4.0;
-                QMouseEvent move(QEvent::MouseMove, at, pad->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                                 Qt::NoModifier);
-                QApplication::sendEvent(pad, &move);
-            }
-            QTest::mouseRelease(pad, Qt::LeftButton, {}, to);
-        }
-    }
-
-    // Result for what is on the pad: "right" or "wrong", by the counter that grew.
-    std::string result()
-    {
-        const QString right = w->txtAtariNum->text(), wrong = w->txtHazureNum->text();
-        QTest::mouseClick(w->cmdResult, Qt::LeftButton);
-        if (w->txtAtariNum->text() != right)
-            return "right";
-        return w->txtHazureNum->text() != wrong ? "wrong" : "not judged";
+        for (const PadStroke &s : strokes)
+            drawStroke({s.x1, s.y1}, {s.x2, s.y2});
     }
 
     void setJudge(bool tolerant)

@@ -5,12 +5,19 @@
 #include "tests/support/recorded_message_boxes.h"
 #include "tests/support/temp_dir.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QString>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace fudemaru::test {
 
@@ -32,6 +39,54 @@ protected:
         w = frmMain;
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
+
+    // A drill that draws compounds, over the given entry lines (Shift-JIS) in file order,
+    // without feedback boxes or sounds: the verdicts show in the counters.
+    void startDrawingDrill(const std::vector<std::string> &lines)
+    {
+        std::string text;
+        for (const std::string &line : lines)
+            text += line + "\r\n";
+        dir.write("dictionary/jyukugo.txt", text);
+        DrillState &s = w->state;
+        s.dictPath = s.appDir + "dictionary/jyukugo.txt";
+        s.yojiMode = 0;
+        s.writeMode = 1;
+        s.noRandom = 1;
+        s.questionTotal = static_cast<std::int32_t>(lines.size());
+        s.entryCount = static_cast<std::int32_t>(lines.size());
+        s.showResult = 0;
+        s.seikaiOn = 0;
+        s.hazureOn = 0;
+        w->applyLayout(TfrmMain::Layout::CompoundWriting);
+        w->flow().firstDraw();
+        w->enterCommandState(DrillView::CommandState::Running);
+    }
+
+    // A stroke on the main pad, pressed, dragged through a few points and released, as a
+    // hand draws.
+    void drawStroke(QPoint from, QPoint to)
+    {
+        QWidget *pad = w->imgKaitou;
+        QTest::mousePress(pad, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 4; ++step) {
+            const QPointF at = QPointF(from) + (QPointF(to) - QPointF(from)) * step / 4.0;
+            QMouseEvent move(QEvent::MouseMove, at, pad->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(pad, &move);
+        }
+        QTest::mouseRelease(pad, Qt::LeftButton, {}, to);
+    }
+
+    // The Result command for what is on the pad: "right" or "wrong", by the counter that
+    // grew.
+    std::string result()
+    {
+        const QString right = w->txtAtariNum->text(), wrong = w->txtHazureNum->text();
+        QTest::mouseClick(w->cmdResult, Qt::LeftButton);
+        if (w->txtAtariNum->text() != right)
+            return "right";
+        return w->txtHazureNum->text() != wrong ? "wrong" : "not judged";
     }
 };
 
