@@ -82,10 +82,11 @@ void lockLearnerFile(const FileDescriptor &file)
     }
 }
 
-bool stillNamed(const FileDescriptor &file, const std::filesystem::path &path)
+bool stillNamed(const FileDescriptor &file, const std::filesystem::path &path, Links links)
 {
     struct stat opened, named;
-    return ::fstat(file.get(), &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev
+    const int found = links == Links::Follow ? ::stat(path.c_str(), &named) : ::lstat(path.c_str(), &named);
+    return ::fstat(file.get(), &opened) == 0 && found == 0 && opened.st_dev == named.st_dev
         && opened.st_ino == named.st_ino;
 }
 

@@ -52,7 +52,9 @@ std::int64_t fileSize(const FileDescriptor &file);
 // most, and the caller then goes on without it: the window must never hang on a file.
 void lockLearnerFile(const FileDescriptor &file);
 
-// The path still names the open file (a replace, or a clean-up, may have taken it since).
-bool stillNamed(const FileDescriptor &file, const std::filesystem::path &path);
+// The path still names the open file (a replace, or a clean-up, may have taken it since):
+// the path itself, or, with Links::Follow, where its symbolic links lead.
+enum class Links { Own, Follow };
+bool stillNamed(const FileDescriptor &file, const std::filesystem::path &path, Links links = Links::Own);
 
 } // namespace fudemaru

@@ -299,14 +299,6 @@ std::vector<std::string> loadLines(std::string_view cp932Path)
 
 namespace {
 
-// The path, its links followed, still leads to the open file.
-bool leadsTo(const std::filesystem::path &path, const FileDescriptor &file)
-{
-    struct stat opened, named;
-    return ::fstat(file.get(), &opened) == 0 && ::stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev
-        && opened.st_ino == named.st_ino;
-}
-
 // The file opened for appending and locked, so that what a failed write added is told
 // apart from the lines of other runs of the program. A replace of the file (which locks it
 // too) may put a new file in its place while this one waits for the lock; the line then
@@ -318,7 +310,7 @@ FileDescriptor openLockedForAppending(const std::filesystem::path &path)
         if (!file)
             return file;
         lockLearnerFile(file);
-        if (leadsTo(path, file))
+        if (stillNamed(file, path, Links::Follow))
             return file;
     }
     return {};
