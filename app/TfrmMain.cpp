@@ -237,9 +237,10 @@ void TfrmMain::playSound(const std::string &path)
     soundPlayer().play(path);
 }
 
-void TfrmMain::showSelfGrading()
+bool TfrmMain::showSelfGrading()
 {
     frmResult->showModalAt(*this, 40, 51);
+    return frmResult->accepted();
 }
 
 void TfrmMain::showSummary()

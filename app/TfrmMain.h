@@ -54,7 +54,7 @@ public:
     void enterCommandState(CommandState commandState) override;
     void showMessage(const std::string &text) override;
     void playSound(const std::string &path) override;
-    void showSelfGrading() override;
+    bool showSelfGrading() override;
     void showSummary() override;
     void disableReplayBoxes() override;
 

@@ -49,7 +49,7 @@ public:
     void enterCommandState(CommandState) override {}
     void showMessage(const std::string &) override {}
     void playSound(const std::string &) override {}
-    void showSelfGrading() override {}
+    bool showSelfGrading() override { return false; }
     void showSummary() override {}
     void disableReplayBoxes() override {}
 };

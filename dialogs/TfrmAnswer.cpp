@@ -227,17 +227,7 @@ void TfrmAnswer::cmdOkClick()
     chkSameQuestion->setEnabled(true);
     chkErrorOnly->setEnabled(true);
     previousDrill_ = true;
-    s.lastHazureCount = 0;
-    if (s.sameQuestion != 1)
-        s.moPrevQuestion.clear();
-    if (s.errorOnly != 1)
-        s.moError.clear();
-    s.moQuestion.clear();
-    s.moAnswer.clear();
-    s.entryCount = countEntries(s.dictPath);
-    window_.flow().firstDraw();
-    window_.enterCommandState(DrillView::CommandState::Running);
-    window_.flow().applyTimeLimit();
+    window_.flow().start(drillOptions(s, DrillOrder::Usual, GradeRange{}), std::nullopt);
     close();
 }
 

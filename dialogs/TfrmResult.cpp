@@ -99,6 +99,7 @@ void TfrmResult::showReview()
 void TfrmResult::FormShow()
 {
     lblKanji->setText(shownText(state_.answerText));
+    accepted_ = false;
     cmdAtari->setEnabled(true);
     cmdHazure->setFocus();
 }
@@ -124,9 +125,10 @@ void TfrmResult::layOutReview()
 
 void TfrmResult::cmdAtariClick()
 {
-    if (appendAcceptedAnswer(state_))
+    if (appendAcceptedAnswer(state_)) {
+        accepted_ = true;
         cmdAtari->setEnabled(false);
-    else
+    } else
         showMessage(fromCp932(acceptedAnswerAppendFailedMessage()));
 }
 

@@ -37,6 +37,9 @@ public:
     QLabel *lblReview;
     QPushButton *cmdTolerant;
 
+    // Whether 正解にする wrote the drawing during the last showing.
+    bool accepted() const { return accepted_; }
+
 protected:
     void beforePlacing() override;
     void showEvent(QShowEvent *event) override;
@@ -53,6 +56,7 @@ private:
     void layOutReview();
 
     DrillState &state_;
+    bool accepted_ = false;
     DrillWindow &window_;
 };
 

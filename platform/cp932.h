@@ -23,6 +23,16 @@ private:
 // Whether a byte starts a two-byte Shift-JIS character (81–9F, E0–FC).
 constexpr bool isLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
 
+// The number of characters of CP932 bytes: a lead byte and the byte after it are one.
+constexpr std::size_t characterCount(std::string_view bytes)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i, ++count)
+        if (isLeadByte(static_cast<unsigned char>(bytes[i])))
+            ++i;
+    return count;
+}
+
 // UTF-8 text to CP932 bytes. Throws EncodeError at the first character with no CP932
 // form; nothing is ever replaced by '?'.
 std::string fromUtf8(std::string_view utf8);

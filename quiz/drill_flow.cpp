@@ -1,7 +1,12 @@
 #include "quiz/drill_flow.h"
 
+#include "data/dictionary.h"
+#include "platform/cp932.h"
 #include "quiz/answer_check.h"
 #include "quiz/entry.h"
+#include "quiz/question_pool.h"
+
+#include <algorithm>
 
 #include <string>
 #include <utility>
@@ -51,6 +56,8 @@ void DrillFlow::drawEntryLine(std::int32_t drawn)
 
 void DrillFlow::present()
 {
+    if (recorder_)
+        recorder_->questionShown();
     if (state_.writeMode == 1)
         view_.setQuestionBox(state_.questionText);
     else
@@ -59,6 +66,23 @@ void DrillFlow::present()
     // button after a click, say).
     if (answerBranch(state_) != AnswerBranch::Drawn)
         view_.focusAnswerBox();
+}
+
+void DrillFlow::start(const DrillOptions &options, std::optional<DrillState::Pool> pool)
+{
+    type_ = options.type;
+    state_.lastHazureCount = 0;
+    if (state_.sameQuestion != 1)
+        state_.moPrevQuestion.clear();
+    if (state_.errorOnly != 1)
+        state_.moError.clear();
+    state_.moQuestion.clear();
+    state_.moAnswer.clear();
+    state_.entryCount = countEntries(state_.dictPath);
+    state_.pool = std::move(pool);
+    firstDraw();
+    view_.enterCommandState(DrillView::CommandState::Running);
+    applyTimeLimit();
 }
 
 void DrillFlow::firstDraw()
@@ -107,12 +131,39 @@ void DrillFlow::countAnswer(bool correct)
         view_.showCounter(Counter::Hazure, decimal(++state_.hazureCount));
 }
 
+JudgedAnswer DrillFlow::answerAsJudged(bool right, std::string typed) const
+{
+    JudgedAnswer answer;
+    answer.word = wordOf(state_.yojiMode != 0 ? WordList::Idioms : WordList::Compounds, state_.entryLine);
+    answer.type = type_;
+    answer.right = right;
+    if (answerBranch(state_) != AnswerBranch::Drawn) {
+        answer.typed = std::move(typed);
+        answer.expectedSize = cp932::characterCount(state_.answerText);
+        return answer;
+    }
+    const DrawingVerdict verdict = judgeDrawingFor(state_, state_.answerText, state_.answerCode);
+    answer.expectedSize = verdict.expectedStrokes;
+    answer.strokes = JudgedAnswer::Strokes{
+        static_cast<std::int32_t>(state_.drawnCode.size() / 2),
+        static_cast<std::int32_t>(std::count(verdict.strokes.begin(), verdict.strokes.end(), StrokeFit::Fits))};
+    if (right && state_.tolerantJudge == 1) {
+        DrillState exact = state_;
+        exact.tolerantJudge = 0;
+        answer.onlyTolerant = !drawnAnswerCorrect(exact);
+    }
+    return answer;
+}
+
 void DrillFlow::ResultCheck()
 {
+    judged_.reset();
     const AnswerBranch branch = answerBranch(state_);
+    const std::string typed = branch == AnswerBranch::Drawn ? std::string() : view_.answerBox();
     if (branch == AnswerBranch::Idiom) {
         // Messages whatever the settings say, and no sound.
-        const bool correct = typedAnswerCorrect(state_, view_.answerBox());
+        const bool correct = typedAnswerCorrect(state_, typed);
+        judged_ = answerAsJudged(correct, typed);
         if (!correct)
             recordWrongAnswer();
         view_.showMessage(correct ? correctMessage() : wrongMessage(state_.answerText));
@@ -120,8 +171,8 @@ void DrillFlow::ResultCheck()
         return;
     }
 
-    const bool correct = branch == AnswerBranch::Drawn ? drawnAnswerCorrect(state_)
-                                                       : typedAnswerCorrect(state_, view_.answerBox());
+    const bool correct = branch == AnswerBranch::Drawn ? drawnAnswerCorrect(state_) : typedAnswerCorrect(state_, typed);
+    judged_ = answerAsJudged(correct, typed);
     if (correct) {
         if (state_.seikaiOn == 1)
             view_.playSound(state_.seikaiSound);
@@ -134,7 +185,7 @@ void DrillFlow::ResultCheck()
         if (state_.showResult == 1) {
             // A drawn answer is shown against the expected kanji, where it can be accepted.
             if (branch == AnswerBranch::Drawn)
-                view_.showSelfGrading();
+                judged_->accepted = view_.showSelfGrading();
             else
                 view_.showMessage(wrongMessage(state_.answerText));
         }
@@ -172,6 +223,11 @@ void DrillFlow::clearDrill()
 
 void DrillFlow::resultCommand()
 {
+    judge(false);
+}
+
+void DrillFlow::judge(bool timedOut)
+{
     if (resultOpen_)
         return;
     const OpenCommand open(resultOpen_);
@@ -180,6 +236,10 @@ void DrillFlow::resultCommand()
     // judged is what the box shows.
     view_.commitComposition();
     ResultCheck();
+    if (recorder_ && judged_) {
+        judged_->timedOut = timedOut;
+        recorder_->answered(*judged_);
+    }
     if (state_.askedCount != state_.questionTotal) {
         NextQuestion();
         return;
@@ -218,7 +278,7 @@ void DrillFlow::timerTick()
         return;
     }
     view_.setTimerOn(false);
-    resultCommand();
+    judge(true);
 }
 
 } // namespace fudemaru

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "quiz/answer_recorder.h"
+#include "quiz/drill_options.h"
 #include "quiz/drill_state.h"
 #include "quiz/drill_view.h"
 #include "quiz/selection.h"
+
+#include <optional>
+#include <string>
 
 namespace fudemaru {
 
@@ -14,8 +19,14 @@ class DrillFlow {
 public:
     DrillFlow(DrillState &state, DrillView &view, RandomSource random);
 
-    // Steps 1 to 6 of the first question of a drill (the question-settings dialog has
-    // recorded the options, cleared the lists and set entryCount before).
+    // Starts a drill with its options (the question-settings dialog has recorded them in
+    // the drill state's fields and checked them): clears the lists the drill will not
+    // replay, counts the list's entries, draws and shows the first question from the pool
+    // when the drill has one (DrillState::pool), enters the Running state and starts the
+    // countdown when the time limit is on.
+    void start(const DrillOptions &options, std::optional<DrillState::Pool> pool);
+    // Steps 1 to 6 of the first question of a drill (the lists cleared and entryCount set
+    // before).
     void firstDraw();
     // The time-limit step that ends every draw.
     void applyTimeLimit();
@@ -30,7 +41,14 @@ public:
     void stopCommand();
     void timerTick();
 
+    // Where each question shown and each answer judged is told from now on; none keeps
+    // nothing.
+    void setRecorder(AnswerRecorder *recorder) { recorder_ = recorder; }
+
 private:
+    void judge(bool timedOut);
+    // The answer being judged, as the history keeps it, with what ResultCheck found.
+    JudgedAnswer answerAsJudged(bool right, std::string typed) const;
     void drawEntryLine(std::int32_t drawn);
     void present();
     void countAnswer(bool correct);
@@ -44,6 +62,9 @@ private:
     DrillView &view_;
     RandomSource random_;
     bool resultOpen_ = false; // a Result command is judging: the countdown waits
+    AnswerRecorder *recorder_ = nullptr;
+    std::optional<JudgedAnswer> judged_; // what the last ResultCheck judged
+    QuestionType type_ = QuestionType::Reading;
 };
 
 } // namespace fudemaru

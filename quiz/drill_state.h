@@ -5,6 +5,7 @@
 #include "quiz/string_list.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,15 @@ struct DrillState {
     std::int32_t tolerantJudge = 0;  // setting: 1 judges drawings by the tolerant rule
 
     ReferenceStrokeFile referenceStrokes; // dictionary/kanji-strokes.dat, read when first needed
+
+    // The words of a drill limited to school grades or in an order of its own (復習, 苦手):
+    // its entry lines, taken in order, or at random when `inOrder` is false. None for a
+    // drill over the whole list in the usual order, and for a replay.
+    struct Pool {
+        std::vector<std::string> lines;
+        bool inOrder = false;
+    };
+    std::optional<Pool> pool;
 
     StringList moPrevQuestion; // entry line of every question drawn
     StringList moError;        // entry line of every question answered wrong

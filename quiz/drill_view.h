@@ -47,8 +47,9 @@ public:
     virtual void showMessage(const std::string &text) = 0;
     // Starts playing a WAV file; returns at once.
     virtual void playSound(const std::string &path) = 0;
-    // The self-grading dialog, modal; returns when it is closed.
-    virtual void showSelfGrading() = 0;
+    // The self-grading dialog, modal; returns when it is closed, with whether the learner
+    // accepted the drawing there (正解にする).
+    virtual bool showSelfGrading() = 0;
     // The drill summary dialog, modal; returns when it is closed.
     virtual void showSummary() = 0;
     // Disables the two replay boxes of the question-settings dialog.

@@ -22,6 +22,8 @@ std::int32_t randomPick(std::int32_t entryCount, std::int32_t lastPick, const Ra
 // first case that applies:
 //   same questions: line `drawn` of moPrevQuestion;
 //   mistakes only:  line `drawn` of moError (a line past the end of either list is empty);
+//   a pool:         line `drawn` of the pool's lines, or line randomPick() of them (which
+//                   becomes lastPick) when the pool is not in order;
 //   file order:     line `drawn` of the dictionary file;
 //   random:         line randomPick() of the file, which becomes lastPick.
 // The file is read afresh at dictPath; FileOpenError when it cannot be, ListIndexError

@@ -33,6 +33,7 @@ public:
 
     std::function<void()> whileMessageOpen;
     std::function<void()> whileSelfGradingOpen;
+    bool acceptInSelfGrading = false; // what the self-grading dialog reports
     std::function<void()> whileSummaryOpen;
 
     std::string counter(Counter which) const
@@ -107,12 +108,13 @@ public:
         sounds.push_back(path);
         log.push_back("sound:" + path);
     }
-    void showSelfGrading() override
+    bool showSelfGrading() override
     {
         ++selfGradings;
         log.push_back("selfGrading");
         if (whileSelfGradingOpen)
             whileSelfGradingOpen();
+        return acceptInSelfGrading;
     }
     void showSummary() override
     {
