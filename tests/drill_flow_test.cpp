@@ -70,17 +70,7 @@ protected:
         state.askedCount = 0;
         state.questionTotal = total;
         state.lastQuestionNum = total;
-        state.lastHazureCount = 0;
-        if (state.sameQuestion != 1)
-            state.moPrevQuestion.clear();
-        if (state.errorOnly != 1)
-            state.moError.clear();
-        state.moQuestion.clear();
-        state.moAnswer.clear();
-        state.entryCount = countEntries(state.dictPath);
-        flow.firstDraw();
-        view.enterCommandState(DrillView::CommandState::Running);
-        flow.applyTimeLimit();
+        flow.start(drillOptions(state, DrillOrder::Usual, {}), std::nullopt);
     }
 
     void answer(const std::string &typed)
