@@ -1,6 +1,7 @@
 #include "handwriting/reference_strokes.h"
 
 #include "handwriting/look_alikes.h"
+#include "platform/checked_table.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
 
@@ -14,31 +15,6 @@ namespace fudemaru {
 namespace {
 
 constexpr std::string_view magic = "FDMRSTK1";
-constexpr std::size_t headerSize = 16;
-
-std::uint32_t fnv1a(std::string_view bytes)
-{
-    std::uint32_t hash = 2166136261u;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    return hash;
-}
-
-void putWord(std::string &out, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-std::uint32_t word(std::string_view bytes, std::size_t at)
-{
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
 
 std::uint16_t key(unsigned char lead, unsigned char trail)
 {
@@ -69,20 +45,15 @@ std::string ReferenceStrokes::encode(const std::vector<Entry> &kanji)
             for (const std::uint8_t v : {s.x1, s.y1, s.x2, s.y2})
                 records += static_cast<char>(v);
     }
-    std::string out(magic);
-    putWord(out, static_cast<std::uint32_t>(kanji.size()));
-    putWord(out, fnv1a(records));
-    return out + records;
+    return checked_table::frame(magic, static_cast<std::uint32_t>(kanji.size()), records);
 }
 
 std::optional<ReferenceStrokes> ReferenceStrokes::decode(std::string_view bytes)
 {
-    if (bytes.size() < headerSize || bytes.substr(0, magic.size()) != magic)
+    const auto body = checked_table::open(bytes, magic);
+    if (!body)
         return std::nullopt;
-    const std::uint32_t count = word(bytes, 8);
-    const std::string_view records = bytes.substr(headerSize);
-    if (fnv1a(records) != word(bytes, 12))
-        return std::nullopt;
+    const auto [count, records] = *body;
     ReferenceStrokes table;
     std::size_t at = 0;
     for (std::uint32_t k = 0; k < count; ++k) {

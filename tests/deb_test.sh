@@ -113,7 +113,7 @@ main=$(window Fudemaru) || true
 [ "$(stat -c %U "$folder")" = "$learner" ] || fail "the learner's folder does not belong to the learner"
 [ "$(readlink "$folder/fudemaru")" = /usr/lib/fudemaru/fudemaru ] || fail "no link to the program in the learner's folder"
 for file in Fudemaru.html hit.wav sounds/miss.wav dictionary/jyukugo.txt dictionary/yoji.txt \
-    dictionary/kanji-strokes.dat dictionary/CREDITS; do
+    dictionary/kanji-strokes.dat dictionary/kanji-grades.dat dictionary/CREDITS; do
     cmp -s "/usr/lib/fudemaru/$file" "$folder/$file" || fail "not laid out: $file"
 done
 

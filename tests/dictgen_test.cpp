@@ -1,3 +1,4 @@
+#include "data/kanji_grades.h"
 #include "platform/cp932.h"
 #include "tools/dictgen/dictgen.h"
 #include "tools/dictgen/word_sources.h"
@@ -310,6 +311,37 @@ TEST(EdictCommonWordsTest, RefusesTextWithoutCommonWords)
 {
     EXPECT_THROW(EdictCommonWords("\xCA\xE8\xC0\xD0 [\xA4\xCF\xA4\xAB\xA4\xA4\xA4\xB7] /(n) tombstone/\n"),
                  std::runtime_error);
+}
+
+// KANJIDIC lines as the file has them (EUC-JP): 学 G1, 亜 G8, 弘 G9, 丑 G10, 唖 with no
+// grade but a "G5" inside its meanings, and a comment that names a grade.
+const std::string kKanjidic = "# KANJIDIC G1 header\n"
+                              "\xB3\xD8 3358 U5b66 B39 G1 S8 \xA5\xAC\xA5\xAF \xA4\xDE\xA4\xCA.\xA4\xD6 {study}\n"
+                              "\xB0\xA1 3021 U4e9c B1 G8 S7 \xA5\xA2 {Asia}\n"
+                              "\xB9\xB0 3930 U5f18 B57 G9 S5 \xA5\xB3\xA5\xA6 {vast}\n"
+                              "\xB1\xAF 3134 U4e11 B1 G10 S4 \xA5\xC1\xA5\xE5\xA5\xA6 {sign of the ox}\n"
+                              "\xB0\xA2 3022 U5516 B30 S10 \xA5\xA2 {mute} {G5 dumb}\n";
+
+TEST(ParseKanjidicGradesTest, ReadsTheGradeFieldOnly)
+{
+    EXPECT_EQ(parseKanjidicGrades(kKanjidic), (std::map<char32_t, int>{{U'学', 1}, {U'亜', 8}, {U'弘', 9}, {U'丑', 10}}));
+}
+
+TEST(ParseKanjidicGradesTest, RefusesTextWithoutGrades)
+{
+    EXPECT_THROW(parseKanjidicGrades("\xB0\xA2 3022 U5516 B30 S10 \xA5\xA2 {mute}\n"), std::runtime_error);
+}
+
+// The grade table keeps the primary-school grades, and leaves the secondary and jinmeiyō
+// kanji to the table's default.
+TEST(BuildKanjiGradeFileTest, KeepsPrimarySchoolGrades)
+{
+    const auto table = KanjiGrades::decode(buildKanjiGradeFile(parseKanjidicGrades(kKanjidic)));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->gradeOf("\x8A\x77"), 1);              // 学
+    EXPECT_EQ(table->gradeOf("\x88\x9F"), secondaryGrade); // 亜
+    EXPECT_EQ(table->gradeOf("\x8D\x4F"), secondaryGrade); // 弘
+    EXPECT_EQ(table->gradeOf("\x89\x4E"), secondaryGrade); // 丑
 }
 
 TEST(RefusalsTest, RefusesReviewedHeadwordsAndThoseCommonUnderTwoReadings)

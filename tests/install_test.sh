@@ -41,6 +41,7 @@ for file in \
     "lib/fudemaru/dictionary/jyukugo.txt" \
     "lib/fudemaru/dictionary/yoji.txt" \
     "lib/fudemaru/dictionary/kanji-strokes.dat" \
+    "lib/fudemaru/dictionary/kanji-grades.dat" \
     "share/applications/org.fudemaru.Fudemaru.desktop" \
     "share/icons/hicolor/scalable/apps/org.fudemaru.Fudemaru.svg" \
     "share/metainfo/org.fudemaru.Fudemaru.metainfo.xml" \
@@ -91,7 +92,7 @@ learner="$work/my data/fudemaru"
 [ "$status" -eq 124 ] || { cat "$work/run.log"; fail "the launcher did not keep the program running (status $status)"; }
 [ "$(readlink "$learner/fudemaru")" = "$(readlink -f "$program/fudemaru")" ] || fail "no link to the program in the learner's folder"
 for file in Fudemaru.html help/stroke-code.png dictionary/jyukugo.txt dictionary/yoji.txt dictionary/kanji-strokes.dat \
-    hit.wav sounds/miss.wav; do
+    dictionary/kanji-grades.dat hit.wav sounds/miss.wav; do
     cmp -s "$program/$file" "$learner/$file" || fail "the learner's folder did not get $file"
 done
 

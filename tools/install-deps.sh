@@ -13,7 +13,7 @@ libgtest-dev libgmock-dev libbenchmark-dev
 clang libclang-rt-14-dev
 xvfb xauth x11-utils xclip xdotool imagemagick hyperfine libx11-dev libxdamage-dev
 desktop-file-utils
-skkdic edict python3-kanjidraw sox
+skkdic edict kanjidic python3-kanjidraw sox
 nlohmann-json3-dev dpkg-dev lintian appstream
 fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-daemon
 openbox weston xwayland qt6-wayland

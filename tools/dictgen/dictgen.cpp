@@ -1,5 +1,6 @@
 #include "tools/dictgen/dictgen.h"
 
+#include "data/kanji_grades.h"
 #include "handwriting/reference_strokes.h"
 #include "handwriting/stroke_code.h"
 #include "platform/cp932.h"
@@ -209,6 +210,15 @@ std::string buildReferenceStrokeFile(const StrokeTable &table)
         entries.emplace_back(std::move(bytes), std::move(reference));
     }
     return ReferenceStrokes::encode(entries);
+}
+
+std::string buildKanjiGradeFile(const std::map<char32_t, int> &kanjidicGrades)
+{
+    std::vector<KanjiGrades::Entry> entries;
+    for (const auto &[kanji, grade] : kanjidicGrades)
+        if (isPrimaryGrade(grade))
+            entries.emplace_back(cp932::fromUtf8(toUtf8(kanji)), grade);
+    return KanjiGrades::encode(std::move(entries));
 }
 
 std::vector<SourceRow> parseSourceTable(std::string_view utf8, bool withMeaning)

@@ -70,6 +70,11 @@ std::optional<std::string> strokeCode(std::u32string_view headword, const Stroke
 // point order. Throws std::runtime_error for a point outside the 0..255 box.
 std::string buildReferenceStrokeFile(const StrokeTable &table);
 
+// The grade table the program picks words by grade with (data/kanji_grades.h): every kanji
+// KANJIDIC gives a primary-school grade (1 to 6), with that grade; the rest are secondary
+// by default and left out. Takes parseKanjidicGrades() output.
+std::string buildKanjiGradeFile(const std::map<char32_t, int> &kanjidicGrades);
+
 // One row of a curated table: headword, reading and, for idioms, the meaning (UTF-8).
 struct SourceRow {
     int line = 0;

@@ -1,8 +1,9 @@
-// fudemaru-dictgen: writes the default word lists jyukugo.txt and yoji.txt, and the
-// reference strokes kanji-strokes.dat the program judges drawings with.
+// fudemaru-dictgen: writes the default word lists jyukugo.txt and yoji.txt, the
+// reference strokes kanji-strokes.dat the program judges drawings with, and the grade
+// table kanji-grades.dat it picks words by grade with.
 //
 //   fudemaru-dictgen --strokes data.json --compounds compounds.tsv --idioms idioms.tsv
-//                    --edict edict --refused refused.tsv --out-dir DIR
+//                    --edict edict --refused refused.tsv --kanjidic kanjidic --out-dir DIR
 //
 // Writes nothing and fails, naming each row and its reason, when a row is one to refuse:
 // named in refused.tsv, or marked common under two readings in EDICT.
@@ -56,11 +57,11 @@ int main(int argc, char **argv)
     std::map<std::string, std::string> options;
     for (int i = 1; i + 1 < argc; i += 2)
         options[argv[i]] = argv[i + 1];
-    for (const char *required : {"--strokes", "--compounds", "--idioms", "--edict", "--refused", "--out-dir"}) {
+    for (const char *required : {"--strokes", "--compounds", "--idioms", "--edict", "--refused", "--kanjidic", "--out-dir"}) {
         if (!options.contains(required) || argc % 2 == 0) {
             std::fprintf(stderr,
                          "usage: %s --strokes data.json --compounds compounds.tsv --idioms idioms.tsv "
-                         "--edict edict --refused refused.tsv --out-dir DIR\n",
+                         "--edict edict --refused refused.tsv --kanjidic kanjidic --out-dir DIR\n",
                          argv[0]);
             return 2;
         }
@@ -72,6 +73,7 @@ int main(int argc, char **argv)
         const auto compounds = readTable(options["--compounds"], false);
         const auto idioms = readTable(options["--idioms"], true);
 
+        const std::map<char32_t, int> grades = parseKanjidicGrades(readAll(options["--kanjidic"]).toStdString());
         const EdictCommonWords edict(readAll(options["--edict"]).toStdString());
         const QByteArray refusedText = readAll(options["--refused"]);
         std::map<std::string, std::string> reviewed;
@@ -102,6 +104,7 @@ int main(int argc, char **argv)
 
         writeAll(outDir / "yoji.txt", buildIdiomFile(idioms));
         writeAll(outDir / "kanji-strokes.dat", buildReferenceStrokeFile(strokes));
+        writeAll(outDir / "kanji-grades.dat", buildKanjiGradeFile(grades));
     } catch (const fudemaru::cp932::EncodeError &error) {
         std::fprintf(stderr, "fudemaru-dictgen: character U+%04X has no Shift-JIS form\n",
                      static_cast<unsigned>(error.character()));

@@ -2,10 +2,11 @@
 //
 //   fudemaru-dictgen-stats --strokes data.json --jyukugo jyukugo.txt --yoji yoji.txt
 //                          --joyo joyo.txt --skk SKK-JISYO.L --edict edict --refused refused.tsv
-//                          [--trials N] [--list]
+//                          --grades kanji-grades.dat [--trials N] [--list]
 //
 // Prints the size of both lists, how many jōyō kanji the compounds hold (all, those taught
-// in primary school, the rest), how many compounds EDICT marks common under their reading,
+// in primary school, the rest), how many words of each list a learner of each school grade
+// can be asked (by the grade of the word's hardest kanji), how many compounds EDICT marks common under their reading,
 // how many headwords it marks common under two readings or refused.tsv names, how many
 // idioms are in their standard spelling among the input method's candidates, how many
 // meanings hold two or more of their idiom's kanji in order, and how many meanings show
@@ -15,6 +16,7 @@
 // --list, also one line per compound: headword, strokes, strokes near a threshold and
 // its first-try rate under the per-stroke model, for choosing between compounds.
 
+#include "data/kanji_grades.h"
 #include "handwriting/stroke_code.h"
 #include "platform/cp932.h"
 #include "platform/fonts.h"
@@ -117,6 +119,20 @@ void printCoverage(const std::vector<Entry> &compounds, const std::map<char32_t,
     std::printf("  taught in secondary school: %ld of %ld (%.1f%%)\n", secondaryUsed, secondary,
                 percent(secondaryUsed, secondary));
     std::printf("  in no compound: %s\n", QString::fromUcs4(missing.data(), missing.size()).toStdString().c_str());
+}
+
+// How many words of a list fall in each school grade by their hardest kanji (the grade
+// table's wordGrade), 1 to 6 and 中学以上.
+void printGradeSplit(const char *name, const std::vector<Entry> &words, const fudemaru::KanjiGrades &grades)
+{
+    long count[fudemaru::secondaryGrade + 1] = {};
+    for (const Entry &word : words)
+        ++count[grades.wordGrade(fudemaru::cp932::fromUtf8(word.headword))];
+    std::printf("%s by the grade of their hardest kanji:", name);
+    for (int grade = 1; grade <= fudemaru::secondaryGrade; ++grade)
+        std::printf(" %s %ld (%.1f%%)", grade == fudemaru::secondaryGrade ? "中学以上" : (std::to_string(grade) + "年").c_str(),
+                    count[grade], percent(count[grade], static_cast<long>(words.size())));
+    std::printf("\n");
 }
 
 // How many compounds EDICT marks common under the reading they are listed with, and which
@@ -289,11 +305,12 @@ int main(int argc, char **argv)
         else if (i + 1 < argc)
             options[arg] = argv[++i];
     }
-    for (const char *required : {"--strokes", "--jyukugo", "--yoji", "--joyo", "--skk", "--edict", "--refused"}) {
+    for (const char *required : {"--strokes", "--jyukugo", "--yoji", "--joyo", "--skk", "--edict", "--refused", "--grades"}) {
         if (!options.contains(required)) {
             std::fprintf(stderr,
                          "usage: %s --strokes data.json --jyukugo jyukugo.txt --yoji yoji.txt --joyo joyo.txt "
-                         "--skk SKK-JISYO.L --edict edict --refused refused.tsv [--trials N] [--list]\n",
+                         "--skk SKK-JISYO.L --edict edict --refused refused.tsv --grades kanji-grades.dat "
+                         "[--trials N] [--list]\n",
                          argv[0]);
             return 2;
         }
@@ -312,9 +329,15 @@ int main(int argc, char **argv)
         const QByteArray skk = readAll(options["--skk"]);
         const QByteArray edict = readAll(options["--edict"]);
         const QByteArray refused = readAll(options["--refused"]);
+        const QByteArray gradeFile = readAll(options["--grades"]);
+        const auto grades = fudemaru::KanjiGrades::decode(std::string_view(gradeFile.constData(), gradeFile.size()));
+        if (!grades)
+            throw std::runtime_error(options["--grades"] + " is damaged");
 
         std::printf("compounds: %zu\nidioms: %zu\n", compounds.size(), idioms.size());
         printCoverage(compounds, parseJoyoList(std::string_view(joyo.constData(), joyo.size())));
+        printGradeSplit("compounds", compounds, *grades);
+        printGradeSplit("idioms", idioms, *grades);
         printCommonWords(compounds, idioms, EdictCommonWords(std::string_view(edict.constData(), edict.size())),
                          parseRefusedTable(std::string_view(refused.constData(), refused.size())));
         printIdioms(idioms, SkkDictionary(std::string_view(skk.constData(), skk.size())));

@@ -66,6 +66,30 @@ void forEachEucJpLine(std::string_view eucJp, Take take)
 
 } // namespace
 
+std::map<char32_t, int> parseKanjidicGrades(std::string_view eucJp)
+{
+    std::map<char32_t, int> grades;
+    forEachEucJpLine(eucJp, [&grades](std::string_view line) {
+        if (line.starts_with('#'))
+            return;
+        std::string_view fields = line.substr(0, line.find('{'));
+        const std::u32string kanji = toCodePoints(fields.substr(0, fields.find(' ')));
+        while (kanji.size() == 1 && !fields.empty()) {
+            const std::size_t space = fields.find(' ');
+            const std::string_view field = fields.substr(0, space);
+            fields.remove_prefix(space == std::string_view::npos ? fields.size() : space + 1);
+            if (field.size() >= 2 && field.size() <= 3 && field.front() == 'G'
+                && std::all_of(field.begin() + 1, field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                grades.emplace(kanji.front(), std::stoi(std::string(field.substr(1))));
+                return;
+            }
+        }
+    });
+    if (grades.empty())
+        throw std::runtime_error("no kanji with a grade (G1 to G10)");
+    return grades;
+}
+
 SkkDictionary::SkkDictionary(std::string_view eucJp)
 {
     bool okuriNasi = false;

@@ -1,8 +1,8 @@
 #pragma once
 
 // The reference lists the shipped word lists are checked against: the jōyō kanji with
-// their school grades, SKK-JISYO.L, the dictionary an input method converts with, and
-// EDICT's marks of common words.
+// their school grades, KANJIDIC's grades, SKK-JISYO.L, the dictionary an input method
+// converts with, and EDICT's marks of common words.
 
 #include <functional>
 #include <map>
@@ -23,6 +23,13 @@ inline bool isPrimaryGrade(int grade)
 {
     return grade >= 1 && grade <= 6;
 }
+
+// KANJIDIC's grade field (Debian package kanjidic, EUC-JP): each kanji of a line that has
+// one, with its grade, G1 to G6 the primary-school grade, G8 the rest of the jōyō kanji,
+// G9 and G10 the jinmeiyō kanji. Lines "KANJI JIS-CODE FIELD... {MEANING}..."; comment
+// lines ('#') and fields inside the meanings are skipped. Throws std::runtime_error when
+// no line has a grade.
+std::map<char32_t, int> parseKanjidicGrades(std::string_view eucJp);
 
 // The okuri-nasi entries of an SKK dictionary: each reading with its candidates in the
 // dictionary's order, annotations (";...") stripped. Lines are EUC-JP; a line that does not
