@@ -1,5 +1,6 @@
 #include "platform/ini_profile.h"
 #include "platform/library_error.h"
+#include "tests/support/mount_namespace.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -306,8 +306,7 @@ TEST(IniProfile, AFileMountedInItsPlaceIsWrittenInPlace)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const bool ownNamespace = ::unshare(::geteuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) == 0
-                                  && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+        const bool ownNamespace = test::enterOwnMountNamespace()
                                   && ::mount(mounted.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) == 0;
         if (!ownNamespace)
             std::_Exit(77);

@@ -15,6 +15,7 @@ xvfb xauth x11-utils xclip xdotool imagemagick hyperfine libx11-dev libxdamage-d
 desktop-file-utils
 skkdic edict kanjidic python3-kanjidraw sox
 nlohmann-json3-dev dpkg-dev lintian appstream
+libsqlite3-dev
 fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-daemon
 openbox weston xwayland qt6-wayland
 "
