@@ -62,6 +62,21 @@ TfrmMain::TfrmMain(QString programDir)
 
 TfrmMain::~TfrmMain() = default;
 
+DrillHistory &TfrmMain::history()
+{
+    if (!history_) {
+        history_ = std::make_unique<DrillHistory>(state.appDir + "history.sqlite", systemClock(),
+                                                  [this](const std::string &message) { showMessage(message); });
+        flow_.setRecorder(history_.get());
+    }
+    return *history_;
+}
+
+QuestionPool TfrmMain::questionPool(const DrillOptions &options)
+{
+    return drillPool(state, options, history());
+}
+
 DrillFlow &TfrmMain::flow()
 {
     return flow_;

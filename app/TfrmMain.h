@@ -4,6 +4,7 @@
 #include "dialogs/drill_window.h"
 #include "platform/composing_edit.h"
 #include "quiz/drill_flow.h"
+#include "quiz/drill_history.h"
 #include "quiz/drill_state.h"
 #include "quiz/drill_view.h"
 
@@ -39,6 +40,11 @@ public:
     void setQuestionFontPointSize(int points) override;
     // The self-grading dialog's view.
     void turnOnTolerantJudge() override;
+    QuestionPool questionPool(const DrillOptions &options) override;
+
+    // The learner's history, made when first asked for (its file is opened only when a
+    // drill first needs it), and from then on told of every answer.
+    DrillHistory &history();
 
     // The drill flow's view.
     void setKanjiCaption(const std::string &text) override;
@@ -97,6 +103,7 @@ private:
     QString programDir_;
     bool shown_ = false;
     DrillFlow flow_;
+    std::unique_ptr<DrillHistory> history_;
     std::unique_ptr<MainCommands> commands_;
 };
 

@@ -18,9 +18,6 @@ namespace fudemaru {
 
 class HistoryStatements;
 
-// What a judged answer asked.
-enum class ReviewQuestion : std::int32_t { Reading = 0, Writing = 1, Meaning = 2 };
-
 // How it was judged: Accepted is wrong made right by 正解にする.
 enum class ReviewVerdict : std::int32_t { Right = 0, Wrong = 1, Accepted = 2 };
 
@@ -35,7 +32,7 @@ struct ReviewRecord {
 
     std::int64_t time = 0; // when it was judged: milliseconds since 1970-01-01 UTC
     Word word;
-    ReviewQuestion question = ReviewQuestion::Reading;
+    QuestionType question = QuestionType::Reading;
     ReviewVerdict verdict = ReviewVerdict::Right;
     std::int64_t answerMilliseconds = 0; // from the question shown to the answer
     bool timedOut = false;               // the time limit ran out

@@ -12,6 +12,13 @@ enum class WordList : std::int32_t {
     Idioms = 1,    // dictionary/yoji.txt
 };
 
+// How a word is asked.
+enum class QuestionType : std::int32_t {
+    Reading = 0, // its reading typed, the word shown
+    Writing = 1, // the compound drawn, its reading shown
+    Meaning = 2, // the idiom typed, its meaning shown
+};
+
 // A word the learner is asked about: its list, its headword and its reading, both
 // Shift-JIS as the list holds them. The history and the choice of questions know a word
 // by this alone.

@@ -1,8 +1,10 @@
 #include "dialogs/TfrmAnswer.h"
 
 #include "data/dictionary.h"
+#include "dialogs/drill_choice_area.h"
 #include "dialogs/drill_window.h"
 #include "platform/event_guard.h"
+#include "platform/library_error.h"
 #include "platform/fonts.h"
 #include "platform/message_boxes.h"
 #include "platform/radio_group.h"
@@ -26,6 +28,9 @@ QCheckBox *checkBox(const QString &caption, int top, QWidget *parent)
     return box;
 }
 
+// Where the area below the described controls (client area 193 × 229) begins.
+constexpr int areaTop = 232;
+
 QPushButton *button(const QString &caption, int left, QWidget *parent)
 {
     auto *result = new QPushButton(caption, parent);
@@ -36,7 +41,9 @@ QPushButton *button(const QString &caption, int left, QWidget *parent)
 } // namespace
 
 TfrmAnswer::TfrmAnswer(DrillState &state, DrillWindow &window)
-    : FormDialog(QStringLiteral("出題の設定"), 193, 229, TitleButtons::None), state_(state), window_(window)
+    : FormDialog(QStringLiteral("出題の設定"), 193, areaTop + DrillChoiceArea::areaHeight + 4, TitleButtons::None)
+    , state_(state)
+    , window_(window)
 {
     // Created in the tab order.
     chkSameQuestion = checkBox(QStringLiteral("前回と同じ問題をする"), 8, this);
@@ -65,6 +72,11 @@ TfrmAnswer::TfrmAnswer(DrillState &state, DrillWindow &window)
     Label1 = new QLabel(QStringLiteral("出題数 ："), this);
     Label1->setGeometry(32, 161, 65, 25);
     Label1->setAlignment(Qt::AlignCenter);
+
+    // Below the described controls: the grades and the order of a drill's words.
+    choices = new DrillChoiceArea(this);
+    choices->move(8, areaTop);
+    choices->setChangeHandler(guardedSlot(this, &TfrmAnswer::showQualifyingWords));
 
     disableReplayBoxes();
 
@@ -96,11 +108,24 @@ void TfrmAnswer::showEvent(QShowEvent *event)
 // Each step works through the handlers of the controls it changes.
 void TfrmAnswer::FormShow()
 {
+    const bool listChanges = rgpQuestionFile->itemIndex() != 0; // its handler counts the words then
     rgpQuestionFile->setItemIndex(0);
     rgpQuestionType->setItemIndex(0);
     chkSameQuestion->setChecked(false);
     chkErrorOnly->setChecked(false);
     chkRandom->setChecked(false);
+    if (!listChanges)
+        showQualifyingWords();
+}
+
+void TfrmAnswer::showQualifyingWords()
+{
+    // Only a drill's start reports a list it cannot read; here the count just says so.
+    try {
+        choices->showCounts(window_.questionPool(drillOptions(state_, choices->order(), choices->range())));
+    } catch (const LibraryError &) {
+        choices->showListUnreadable();
+    }
 }
 
 void TfrmAnswer::rgpQuestionFileClick()
@@ -119,6 +144,7 @@ void TfrmAnswer::rgpQuestionFileClick()
         rgpQuestionType->addItem(QStringLiteral("読み"));
         rgpQuestionType->addItem(QStringLiteral("意味"));
     }
+    showQualifyingWords();
     // Always a change, as the items were just replaced.
     rgpQuestionType->setItemIndex(0);
 }
@@ -224,10 +250,26 @@ void TfrmAnswer::cmdOkClick()
         showMessage(QStringLiteral("出題数が指定されていません"));
         return;
     }
+    const DrillOptions options = drillOptions(s, choices->order(), choices->range());
+    std::optional<DrillState::Pool> pool;
+    if (!options.usualDrill()) {
+        QuestionPool words = window_.questionPool(options);
+        const auto count = static_cast<std::int32_t>(words.lines.size());
+        if (count == 0) {
+            showMessage(QStringLiteral("出題の範囲と順番に合う単語がありません"));
+            return;
+        }
+        if (count < s.questionTotal) {
+            showMessage(QStringLiteral("出題の範囲と順番に合う単語は %1 語なので、%1 問出題します").arg(count));
+            s.questionTotal = count;
+            s.lastQuestionNum = count;
+        }
+        pool = DrillState::Pool{std::move(words.lines), options.order != DrillOrder::Usual || s.noRandom == 1};
+    }
     chkSameQuestion->setEnabled(true);
     chkErrorOnly->setEnabled(true);
     previousDrill_ = true;
-    window_.flow().start(drillOptions(s, DrillOrder::Usual, GradeRange{}), std::nullopt);
+    window_.flow().start(options, std::move(pool));
     close();
 }
 

@@ -11,6 +11,7 @@ class QPushButton;
 namespace fudemaru {
 
 struct DrillState;
+class DrillChoiceArea;
 class DrillWindow;
 class RadioGroup;
 class SpinEdit;
@@ -35,6 +36,7 @@ public:
     QPushButton *cmdCancel;
     RadioGroup *rgpQuestionFile;
     QLabel *Label1;
+    DrillChoiceArea *choices; // below the described controls
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -48,6 +50,9 @@ private:
     void rgpQuestionTypeClick();
     void cmdOkClick();
     void cmdCancelClick();
+    // How many words of the list qualify for the grades and order chosen, and how many
+    // are due.
+    void showQualifyingWords();
 
     // A replay box checked: the previous drill's word list and count are imposed, and
     // the other ways of choosing questions are locked.

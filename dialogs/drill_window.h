@@ -1,6 +1,8 @@
 #pragma once
 
+#include "quiz/drill_options.h"
 #include "quiz/drill_view.h"
+#include "quiz/question_pool.h"
 
 class QString;
 
@@ -28,6 +30,9 @@ public:
     // then the judge and the item's check; a failure shows the error box and changes
     // nothing. Nothing happens when it is on already.
     virtual void turnOnTolerantJudge() = 0;
+    // The words of the drill state's list that a drill with the options may ask, from the
+    // learner's history (opened when first asked) and the kanji's school grades.
+    virtual QuestionPool questionPool(const DrillOptions &options) = 0;
 
 protected:
     ~DrillWindow() = default;

@@ -2,15 +2,15 @@
 
 namespace fudemaru {
 
-AnswerGrade gradeOf(const JudgedAnswer &answer)
+Grade gradeOf(const JudgedAnswer &answer)
 {
     if (answer.timedOut || (!answer.right && !answer.accepted))
-        return AnswerGrade::Again;
+        return Grade::Again;
     if (answer.accepted || answer.onlyTolerant)
-        return AnswerGrade::Hard;
+        return Grade::Hard;
     const std::int64_t perUnit = answer.strokes ? quickAnswer.perStrokeMs : quickAnswer.perCharacterMs;
     const std::int64_t quick = quickAnswer.baseMs + perUnit * static_cast<std::int64_t>(answer.expectedSize);
-    return answer.answerMs <= quick ? AnswerGrade::Easy : AnswerGrade::Good;
+    return answer.answerMs <= quick ? Grade::Easy : Grade::Good;
 }
 
 } // namespace fudemaru

@@ -2,6 +2,7 @@
 
 #include "data/word.h"
 #include "quiz/drill_options.h"
+#include "quiz/fsrs.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,9 +10,6 @@
 #include <string>
 
 namespace fudemaru {
-
-// What the scheduler is told of an answer, from the worst to the best.
-enum class AnswerGrade : std::int32_t { Again = 1, Hard = 2, Good = 3, Easy = 4 };
 
 // One judged answer, as the history keeps it.
 struct JudgedAnswer {
@@ -49,6 +47,6 @@ inline constexpr QuickAnswer quickAnswer{1500, 600, 500};
 //   a drawing only the tolerant rules took     Hard
 //   right within the quick time (quickAnswer)  Easy
 //   right                                      Good
-AnswerGrade gradeOf(const JudgedAnswer &answer);
+Grade gradeOf(const JudgedAnswer &answer);
 
 } // namespace fudemaru

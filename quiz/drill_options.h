@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/kanji_grades.h"
 #include "data/word.h"
 #include "handwriting/drawing_judge.h"
 #include "quiz/drill_state.h"
@@ -7,13 +8,6 @@
 #include <cstdint>
 
 namespace fudemaru {
-
-// How a word is asked.
-enum class QuestionType : std::int32_t {
-    Reading = 0, // its reading typed, the word shown
-    Writing = 1, // the compound drawn, its reading shown
-    Meaning = 2, // the idiom typed, its meaning shown
-};
 
 // In which order a drill takes its words.
 enum class DrillOrder {
@@ -26,7 +20,7 @@ enum class DrillOrder {
 // secondary school and beyond. A word counts by its hardest kanji.
 class GradeRange {
 public:
-    static constexpr int secondary = 7;
+    static constexpr int secondary = secondaryGrade;
 
     // Every grade: no word is left out.
     GradeRange() = default;

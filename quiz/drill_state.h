@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/kanji_grades.h"
 #include "handwriting/reference_strokes.h"
 #include "handwriting/stroke_code.h"
 #include "quiz/string_list.h"
@@ -60,6 +61,7 @@ struct DrillState {
     std::int32_t tolerantJudge = 0;  // setting: 1 judges drawings by the tolerant rule
 
     ReferenceStrokeFile referenceStrokes; // dictionary/kanji-strokes.dat, read when first needed
+    KanjiGradeFile kanjiGrades;           // dictionary/kanji-grades.dat, read when first needed
 
     // The words of a drill limited to school grades or in an order of its own (復習, 苦手):
     // its entry lines, taken in order, or at random when `inOrder` is false. None for a

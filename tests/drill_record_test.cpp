@@ -33,22 +33,22 @@ TEST(AnswerGrade, FollowsTheRulesInTheirOrder)
     const struct {
         const char *name;
         JudgedAnswer answer;
-        AnswerGrade grade;
+        Grade grade;
     } rows[] = {
-        {"wrong", answer(false, 1000), AnswerGrade::Again},
-        {"right, but the time ran out", with(answer(true, 1000), [](auto &a) { a.timedOut = true; }), AnswerGrade::Again},
-        {"wrong, then accepted", with(answer(false, 9000), [](auto &a) { a.accepted = true; }), AnswerGrade::Hard},
+        {"wrong", answer(false, 1000), Grade::Again},
+        {"right, but the time ran out", with(answer(true, 1000), [](auto &a) { a.timedOut = true; }), Grade::Again},
+        {"wrong, then accepted", with(answer(false, 9000), [](auto &a) { a.accepted = true; }), Grade::Hard},
         {"accepted after the time ran out", with(answer(false, 9000), [](auto &a) { a.accepted = a.timedOut = true; }),
-         AnswerGrade::Again},
+         Grade::Again},
         {"a drawing only the tolerant rules took, quickly",
          with(answer(true, 500), [](auto &a) { a.onlyTolerant = true; a.strokes = JudgedAnswer::Strokes{4, 4}; }),
-         AnswerGrade::Hard},
-        {"typed within the quick time", answer(true, 3900), AnswerGrade::Easy},
-        {"typed just beyond it", answer(true, 3901), AnswerGrade::Good},
+         Grade::Hard},
+        {"typed within the quick time", answer(true, 3900), Grade::Easy},
+        {"typed just beyond it", answer(true, 3901), Grade::Good},
         {"drawn within the quick time", with(answer(true, 3500), [](auto &a) { a.strokes = JudgedAnswer::Strokes{4, 4}; }),
-         AnswerGrade::Easy},
+         Grade::Easy},
         {"drawn just beyond it", with(answer(true, 3501), [](auto &a) { a.strokes = JudgedAnswer::Strokes{4, 4}; }),
-         AnswerGrade::Good},
+         Grade::Good},
     };
     for (const auto &row : rows)
         EXPECT_EQ(gradeOf(row.answer), row.grade) << row.name;
@@ -212,7 +212,7 @@ TEST_F(RecordedDrill, ADrawingIsToldWithItsStrokesAndWhetherItWasAccepted)
     EXPECT_TRUE(answers[1].accepted);
     EXPECT_EQ(answers[1].strokes->drawn, 1);
     EXPECT_EQ(answers[1].strokes->fitting, 0);
-    EXPECT_EQ(gradeOf(answers[1]), AnswerGrade::Hard);
+    EXPECT_EQ(gradeOf(answers[1]), Grade::Hard);
 }
 
 TEST_F(RecordedDrill, AnIdiomFromItsMeaningIsToldAsAMeaningQuestion)

@@ -93,7 +93,7 @@ std::vector<ReviewRecord> reviewsIn(const fs::path &path)
         ReviewRecord row;
         row.time = sqlite3_column_int64(statement, 0);
         row.word = {static_cast<WordList>(sqlite3_column_int(statement, 1)), blobAt(statement, 2), blobAt(statement, 3)};
-        row.question = static_cast<ReviewQuestion>(sqlite3_column_int(statement, 4));
+        row.question = static_cast<QuestionType>(sqlite3_column_int(statement, 4));
         row.verdict = static_cast<ReviewVerdict>(sqlite3_column_int(statement, 5));
         row.answerMilliseconds = sqlite3_column_int64(statement, 6);
         row.timedOut = sqlite3_column_int(statement, 7) != 0;
@@ -276,13 +276,13 @@ TEST(HistoryFile, KeepsEveryFieldOfAnAnswerAndItsCard)
     ReviewRecord typed = test::numberedAnswer(7, 100);
     typed.time = 1'717'000'000'123;
     typed.word = {WordList::Idioms, cp932::fromUtf8("一期一会"), cp932::fromUtf8("いちごいちえ")};
-    typed.question = ReviewQuestion::Meaning;
+    typed.question = QuestionType::Meaning;
     typed.verdict = ReviewVerdict::Accepted;
     typed.timedOut = true;
     typed.typed = cp932::fromUtf8("①～表");
     typed.grade = 2;
     ReviewRecord drawn = test::numberedAnswer(8, 100);
-    drawn.question = ReviewQuestion::Writing;
+    drawn.question = QuestionType::Writing;
     drawn.typed.reset();
     drawn.drawing = ReviewRecord::Drawing{9, 7};
     drawn.grade = 4;

@@ -1,4 +1,5 @@
 #include "dialogs/TfrmAnswer.h"
+#include "dialogs/drill_choice_area.h"
 
 #include "handwriting/drawing_pad.h"
 #include "platform/cp932.h"
@@ -545,10 +546,13 @@ TEST(QuestionDialog, TabGoesThroughTheControlsInTheirOrder)
     frmAnswer->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frmAnswer));
     TfrmAnswer *f = frmAnswer;
-    const std::vector<QWidget *> order = {f->chkSameQuestion, f->chkErrorOnly, f->chkRandom,
-                                          f->rgpQuestionType->itemButton(0), f->cseQuestionNum,
-                                          f->cmdOk, f->cmdCancel, f->rgpQuestionFile->itemButton(0),
-                                          f->chkSameQuestion};
+    // The described controls in their order, then the area below them.
+    std::vector<QWidget *> order = {f->chkSameQuestion, f->chkErrorOnly, f->chkRandom,
+                                    f->rgpQuestionType->itemButton(0), f->cseQuestionNum,
+                                    f->cmdOk, f->cmdCancel, f->rgpQuestionFile->itemButton(0)};
+    order.insert(order.end(), f->choices->chkGrades.begin(), f->choices->chkGrades.end());
+    order.push_back(f->choices->rgpOrder->itemButton(0));
+    order.push_back(f->chkSameQuestion);
     f->chkSameQuestion->setFocus();
     for (std::size_t i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

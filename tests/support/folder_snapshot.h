@@ -14,7 +14,8 @@ namespace fudemaru::test {
 // recorded by their target and never followed (they may lead to /dev/full); FIFOs and
 // devices by their kind alone, never opened (a FIFO would wait for a writer). Files are
 // kept as size and checksum, so that folders with files of hundreds of megabytes can be
-// compared without holding them.
+// compared without holding them. The learner's history (history.sqlite and SQLite's files
+// beside it), which every drill writes, is left out: its own tests tell what it keeps.
 class FolderSnapshot {
 public:
     explicit FolderSnapshot(const std::filesystem::path &folder) : folder_(folder)
@@ -22,6 +23,8 @@ public:
         namespace fs = std::filesystem;
         for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator(); ++it) {
             const fs::path relative = fs::relative(it->path(), folder);
+            if (relative.generic_string().starts_with("history.sqlite"))
+                continue;
             const fs::file_status status = it->symlink_status();
             Entry entry;
             if (fs::is_symlink(status))

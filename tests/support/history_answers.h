@@ -21,7 +21,7 @@ inline ReviewRecord numberedAnswer(std::int64_t i, std::int64_t words)
     ReviewRecord review;
     review.time = i;
     review.word = numberedWord(i % words);
-    review.question = ReviewQuestion::Reading;
+    review.question = QuestionType::Reading;
     review.verdict = i % 3 == 0 ? ReviewVerdict::Wrong : ReviewVerdict::Right;
     review.answerMilliseconds = 1000 + i;
     review.typed = std::to_string(i);

@@ -3,7 +3,8 @@
 // opens the history, writes the line "ready" to stdout and waits for a byte on stdin (so
 // that two of them can be let go at once), then records the answers FIRST .. FIRST +
 // COUNT - 1, answer i about word i % WORDS, each scheduled as one more rep of its card,
-// writing the line "i" to stdout as soon as its record call has returned true. Exits 0
+// writing the line "i" to stdout as soon as its record call has returned true (an answer
+// kept waiting by the other writer is tried again, as the program does). Exits 0
 // when all were kept, 1 at the first that was not (its problem on stderr), 2 when the
 // history does not open.
 #include "tests/support/history_answers.h"
@@ -37,7 +38,15 @@ int main(int argc, char **argv)
     if (!say("ready\n") || ::read(STDIN_FILENO, &go, 1) != 1)
         return 3;
     for (long i = first; i < first + count; ++i) {
-        if (!opened.file->record(test::numberedAnswer(i, words), test::oneMoreRep)) {
+        // As the program does, an answer the other instance kept waiting past the busy
+        // timeout is tried again; any other failure ends the run.
+        bool kept = false;
+        for (int attempt = 0; attempt < 20 && !kept; ++attempt) {
+            kept = opened.file->record(test::numberedAnswer(i, words), test::oneMoreRep);
+            if (!kept && opened.file->problem() != HistoryProblem::Locked)
+                break;
+        }
+        if (!kept) {
             std::fprintf(stderr, "record %ld: problem %d\n", i, static_cast<int>(opened.file->problem()));
             return 1;
         }

@@ -1,0 +1,137 @@
+#include "quiz/drill_history.h"
+
+#include "data/history.h"
+#include "platform/text_file.h"
+#include "quiz/drill_state.h"
+#include "quiz/fsrs.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace fudemaru {
+
+DrillClock systemClock()
+{
+    using namespace std::chrono;
+    return {[] { return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count(); },
+            [] { return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count(); }};
+}
+
+DrillHistory::DrillHistory(std::string cp932Path, DrillClock clock, std::function<void(const std::string &)> tell)
+    : path_(std::move(cp932Path))
+    , clock_(std::move(clock))
+    , tell_(std::move(tell))
+{
+}
+
+DrillHistory::~DrillHistory()
+{
+    writeUnwritten();
+}
+
+std::int64_t DrillHistory::nowSeconds() const
+{
+    return clock_.utcMs() / 1000;
+}
+
+std::int64_t DrillHistory::endOfToday() const
+{
+    const std::time_t now = static_cast<std::time_t>(nowSeconds());
+    std::tm local{};
+    localtime_r(&now, &local);
+    local.tm_hour = 23;
+    local.tm_min = 59;
+    local.tm_sec = 59;
+    local.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&local));
+}
+
+void DrillHistory::tellOnce(const std::string &message)
+{
+    if (told_ || message.empty())
+        return;
+    told_ = true;
+    tell_(message);
+}
+
+HistoryFile *DrillHistory::file(bool forWriting)
+{
+    if (!opened_) {
+        opened_ = true;
+        HistoryOpen opening = HistoryFile::open(path_);
+        file_ = std::move(opening.file);
+        writable_ = opening.problem == HistoryProblem::None;
+        tellOnce(historyProblemLine(opening.problem));
+    }
+    return forWriting && !writable_ ? nullptr : file_.get();
+}
+
+KnownCards DrillHistory::cards(WordList list)
+{
+    KnownCards known;
+    if (HistoryFile *history = file(false))
+        for (auto &[word, card] : history->cards(list))
+            known.emplace(std::move(word), card);
+    return known;
+}
+
+void DrillHistory::questionShown()
+{
+    shownAt_ = clock_.steadyMs();
+}
+
+void DrillHistory::answered(const JudgedAnswer &judged)
+{
+    HistoryFile *history = file(true);
+    if (!history)
+        return;
+    JudgedAnswer answer = judged;
+    answer.answerMs = std::max<std::int64_t>(0, clock_.steadyMs() - shownAt_);
+    const Grade grade = gradeOf(answer);
+    const std::int64_t nowMs = clock_.utcMs();
+    ReviewRecord review;
+    review.time = nowMs;
+    review.word = answer.word;
+    review.question = answer.type;
+    review.verdict = answer.right ? ReviewVerdict::Right : answer.accepted ? ReviewVerdict::Accepted : ReviewVerdict::Wrong;
+    review.answerMilliseconds = answer.answerMs;
+    review.timedOut = answer.timedOut;
+    if (answer.strokes)
+        review.drawing = ReviewRecord::Drawing{answer.strokes->drawn, answer.strokes->fitting};
+    else
+        review.typed = answer.typed;
+    review.grade = static_cast<std::int32_t>(grade);
+    unwritten_.push_back(std::move(review));
+    writeUnwritten();
+}
+
+void DrillHistory::writeUnwritten()
+{
+    HistoryFile *history = file(true);
+    while (history && !unwritten_.empty()) {
+        const ReviewRecord &review = unwritten_.front();
+        const bool kept = history->record(review, [&review](const std::optional<CardState> &before) {
+            return schedule(before.value_or(CardState{}), static_cast<Grade>(review.grade), review.time / 1000);
+        });
+        if (!kept) {
+            // Another instance answering at that moment only delays the answer; anything
+            // else the learner hears of, once.
+            if (history->problem() != HistoryProblem::Locked)
+                tellOnce(historyProblemLine(history->problem()));
+            return;
+        }
+        unwritten_.pop_front();
+    }
+}
+
+QuestionPool drillPool(DrillState &state, const DrillOptions &options, DrillHistory &history)
+{
+    const std::vector<std::string> lines = loadLines(state.dictPath);
+    const KanjiGrades *grades = state.kanjiGrades.get(state.appDir + "dictionary/kanji-grades.dat");
+    const std::int64_t now = history.nowSeconds();
+    return questionPool(
+        lines, options, [grades](std::string_view headword) { return grades ? grades->wordGrade(headword) : secondaryGrade; },
+        history.cards(options.list), history.endOfToday(), [now](const CardState &card) { return retrievability(card, now); });
+}
+
+} // namespace fudemaru
