@@ -65,7 +65,7 @@ TfrmMain::~TfrmMain() = default;
 DrillHistory &TfrmMain::history()
 {
     if (!history_) {
-        history_ = std::make_unique<DrillHistory>(state.appDir + "history.sqlite", systemClock(),
+        history_ = std::make_unique<DrillHistory>(state.appDir + "history.sqlite", historyClock_,
                                                   [this](const std::string &message) { showMessage(message); });
         flow_.setRecorder(history_.get());
     }

@@ -45,6 +45,8 @@ public:
     // The learner's history, made when first asked for (its file is opened only when a
     // drill first needs it), and from then on told of every answer.
     DrillHistory &history();
+    // The clocks the history reads (the system's unless set before it is first made).
+    void setHistoryClock(DrillClock clock) { historyClock_ = std::move(clock); }
 
     // The drill flow's view.
     void setKanjiCaption(const std::string &text) override;
@@ -104,6 +106,7 @@ private:
     bool shown_ = false;
     DrillFlow flow_;
     std::unique_ptr<DrillHistory> history_;
+    DrillClock historyClock_ = systemClock();
     std::unique_ptr<MainCommands> commands_;
 };
 
