@@ -175,8 +175,11 @@ void TfrmAnswer::chkRandomClick()
         }
     } else {
         state_.noRandom = 0;
-        offerReplay(chkSameQuestion);
-        offerReplay(chkErrorOnly);
+        // Unchecked because a replay box was checked, the other replay box stays locked.
+        if (!chkSameQuestion->isChecked() && !chkErrorOnly->isChecked()) {
+            offerReplay(chkSameQuestion);
+            offerReplay(chkErrorOnly);
+        }
     }
 }
 
