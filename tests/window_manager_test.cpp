@@ -1,8 +1,9 @@
-// The program's modal windows under a real window manager (openbox, on Xvfb), which
-// offers minimise on every window: minimised on its own or with the main window, a
-// dialog or message box comes back, on top and taking the keyboard, when the main window
-// is activated as a taskbar activates it, and at the place the program put it. Run by
-// window_manager_test.sh, which starts the X server and the window manager.
+// The program's windows under a real window manager (openbox, on Xvfb), which offers
+// minimise on every window: minimised on its own or with the main window, a dialog or
+// message box comes back, on top and taking the keyboard, when the main window is
+// activated as a taskbar activates it, and at the place the program put it; the main
+// window's frame stands where its layout puts it. Run by window_manager_test.sh, which
+// starts the X server and the window manager.
 #include "app/TfrmMain.h"
 #include "app/window_set.h"
 #include "dialogs/TfrmAbout.h"
@@ -176,6 +177,20 @@ TEST(StackedModalWindows, TheWholeStackComesBackWithTheTopmostOnTop)
             << "the dialog did not take the keyboard back after the message box";
         frmAnswer->close();
     }, 60000);
+}
+
+// The layout places the main window by its outer corner, the frame's, as it places the
+// dialogs.
+TEST(MainWindowPlace, ItsFrameStandsAtTheCornerOfTheLayout)
+{
+    test::TempDir dir;
+    WindowSet windows(QString::fromStdString(dir.path().string()));
+    frmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
+    ASSERT_TRUE(waitFor([] { return frmMain->isActiveWindow() && frmMain->frameGeometry() != frmMain->geometry(); }))
+        << "the window manager gave the main window no frame";
+    const QPoint corner = frmMain->frameGeometry().topLeft();
+    EXPECT_EQ(corner, QPoint(178, 105)) << "the frame's corner is at " << corner.x() << ", " << corner.y();
 }
 
 } // namespace
