@@ -10,6 +10,7 @@
 #include "quiz/drill_flow.h"
 #include "quiz/drill_state.h"
 
+#include <QCloseEvent>
 #include <QShowEvent>
 #include <QCheckBox>
 #include <QLabel>
@@ -92,6 +93,14 @@ void TfrmAnswer::showEvent(QShowEvent *event)
         runGuarded([this] { FormShow(); });
 }
 
+void TfrmAnswer::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    FormDialog::closeEvent(event);
+}
 
 // Each step works through the handlers of the controls it changes.
 void TfrmAnswer::FormShow()

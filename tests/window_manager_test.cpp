@@ -2,7 +2,8 @@
 // minimise on every window: minimised on its own or with the main window, a dialog or
 // message box comes back, on top and taking the keyboard, when the main window is
 // activated as a taskbar activates it, and at the place the program put it; the main
-// window's frame stands where its layout puts it. Run by window_manager_test.sh, which
+// window's frame stands where its layout puts it; the question-settings dialog stays
+// open when the window manager asks it to close. Run by window_manager_test.sh, which
 // starts the X server and the window manager.
 #include "app/TfrmMain.h"
 #include "app/window_set.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -191,6 +193,48 @@ TEST(MainWindowPlace, ItsFrameStandsAtTheCornerOfTheLayout)
         << "the window manager gave the main window no frame";
     const QPoint corner = frmMain->frameGeometry().topLeft();
     EXPECT_EQ(corner, QPoint(178, 105)) << "the frame's corner is at " << corner.x() << ", " << corner.y();
+}
+
+namespace {
+
+// Counts the close requests a window receives, before the window handles them.
+class CloseRequests : public QObject {
+public:
+    int received = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            ++received;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+// The question-settings dialog has no close box: a close the window manager asks for
+// all the same (its own close box, Alt+F4) leaves it open, as Esc does. OK and Cancel
+// still close it.
+TEST(QuestionSettingsClose, TheWindowManagersCloseRequestIsRefused)
+{
+    test::TempDir dir;
+    WindowSet windows(QString::fromStdString(dir.path().string()));
+    frmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
+    CloseRequests requests;
+    frmAnswer->installEventFilter(&requests);
+    bool closedByCancel = false;
+    test::whileModal([] { frmMain->cmdStart->click(); }, [&] {
+        ASSERT_TRUE(waitFor([] { return frmAnswer->isActiveWindow(); }));
+        // openbox's key for Close, on the window that has the focus.
+        xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
+        ASSERT_TRUE(waitFor([&] { return requests.received == 1; })) << "the window manager sent no close request";
+        EXPECT_TRUE(frmAnswer->isVisible()) << "the close request closed the dialog";
+        frmAnswer->cmdCancel->click();
+        closedByCancel = !frmAnswer->isVisible();
+    }, 60000);
+    EXPECT_TRUE(closedByCancel);
 }
 
 } // namespace
