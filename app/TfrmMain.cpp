@@ -157,6 +157,11 @@ void TfrmMain::setQuestionBox(const std::string &text)
     txtQuestion->setToolTip(plainHint(shownText(text)));
 }
 
+void TfrmMain::emptyQuestionText()
+{
+    txtQuestion->clear();
+}
+
 void TfrmMain::setAnswerBox(const std::string &text)
 {
     txtKaitou->setText(fromCp932(text));
