@@ -124,10 +124,6 @@ TfrmAdd::TfrmAdd(DrillState &state)
     Label2 = label(QStringLiteral("↑の読み （例： みやげ）"), QRect(8, 48, 217, 17), tbsIdiom);
     txtYomi = edit(QRect(8, 64, 217, 21), minchoFont(13, true), tbsIdiom);
     Label3 = label(QStringLiteral("漢字を直接書いてください"), QRect(8, 88, 217, 17), tbsIdiom);
-    // A thin dark frame just around the white pad shows it as a place to draw.
-    auto *padFrame = new QFrame(tbsIdiom);
-    padFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    padFrame->setGeometry(7, 103, 219, 91);
     imgKanji = new DrawingPad(
         PadFields{penDown, strokeStartX, strokeStartY, strokeEndX, strokeEndY, strokeDx, strokeDy, drawnCode,
                   &drawnPaths},

@@ -480,22 +480,25 @@ TEST(AddDialog, MinimisingAndRestoringKeepsTheTabTheFieldsAndTheDrawing)
     EXPECT_EQ(frmAdd->txtKanji->text(), text("土産"));
 }
 
-TEST(AddDialog, ThePadStandsOutFromItsPageAtItsPlaceAndSize)
+// The white pad lies on its page at its place and size, with no frame of its own: the
+// ring of pixels just around it is the page's colour, which the pad stands out from.
+TEST(AddDialog, ThePadLiesOnItsPageAtItsPlaceAndSizeWithoutAFrame)
 {
     AddDialog d;
     const QRect pad = frmAdd->imgKanji->geometry();
     EXPECT_EQ(pad, QRect(8, 104, 217, 89));
-    // The ring of pixels just around the white pad is plainly darker than it.
     const QImage page = frmAdd->tbsIdiom->grab().toImage();
+    const QRgb pageColour = page.pixel(pad.left() - 4, pad.center().y());
+    EXPECT_NE(pageColour, qRgb(255, 255, 255)) << "the pad does not stand out from its page";
     const QRect ring = pad.adjusted(-1, -1, 1, 1);
-    int faint = 0;
+    int framed = 0;
     for (int x = ring.left(); x <= ring.right(); ++x)
         for (int y : {ring.top(), ring.bottom()})
-            faint += qGray(page.pixel(x, y)) > 160;
+            framed += page.pixel(x, y) != pageColour;
     for (int y = ring.top(); y <= ring.bottom(); ++y)
         for (int x : {ring.left(), ring.right()})
-            faint += qGray(page.pixel(x, y)) > 160;
-    EXPECT_EQ(faint, 0);
+            framed += page.pixel(x, y) != pageColour;
+    EXPECT_EQ(framed, 0) << "pixels of a frame around the pad";
 }
 
 } // namespace
