@@ -2,7 +2,8 @@
 // minimise on every window: minimised on its own or with the main window, a dialog or
 // message box comes back, on top and taking the keyboard, when the main window is
 // activated as a taskbar activates it, and at the place the program put it; the main
-// window's frame stands where its layout puts it; the question-settings dialog stays
+// window's frame stands where its layout puts it, and a message box's frame in the middle
+// of the screen; the question-settings dialog stays
 // open when the window manager asks it to close. Run by window_manager_test.sh, which
 // starts the X server and the window manager.
 #include "app/TfrmMain.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPushButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -235,6 +237,36 @@ TEST(QuestionSettingsClose, TheWindowManagersCloseRequestIsRefused)
         closedByCancel = !frmAnswer->isVisible();
     }, 60000);
     EXPECT_TRUE(closedByCancel);
+}
+
+// A message box stands in the middle of the screen by its frame, whatever the size its
+// text gives it.
+TEST(MessageBoxPlace, ItsFrameIsCentredOnTheScreen)
+{
+    test::TempDir dir;
+    WindowSet windows(QString::fromStdString(dir.path().string()));
+    frmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
+    const struct {
+        const char *name;
+        QString text;
+    } rows[] = {
+        {"short", QStringLiteral("出題数が指定されていません")},
+        {"long, of three lines", QStringLiteral("この辞書ファイルは 12 行目より後が壊れています（NUL バイトがあります）。\n"
+                                                "追加しても出題されないため、追加しませんでした。\n/home/learner/Fudemaru/dictionary/jyukugo.txt")},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        test::whileModal([&] { showMessage(row.text); }, [] {
+            QWidget *box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(waitFor([box] { return box->isActiveWindow() && box->frameGeometry() != box->geometry(); }))
+                << "the window manager gave the box no frame";
+            const QPoint offCentre = box->frameGeometry().center() - box->screen()->availableGeometry().center();
+            EXPECT_LE(offCentre.manhattanLength(), 1) << "off the centre by " << offCentre.x() << ", " << offCentre.y();
+            box->close();
+        }, 30000);
+    }
 }
 
 } // namespace
