@@ -49,10 +49,14 @@ TfrmMain::TfrmMain(QString programDir)
     client->setFixedSize(313, 253);
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(178, 105);
 
     createControls(client);
     createMenus(*this);
+    // Placed by its frame's corner, like the dialogs, once it has its size: a window still
+    // to be sized by its layout at the first showing would be placed by its client area
+    // instead, lower and further right by the frame.
+    adjustSize();
+    move(178, 105);
     tmrTimer = new QTimer(this);
     tmrTimer->setInterval(1000);
     commands_ = std::make_unique<MainCommands>(*this);
@@ -166,6 +170,11 @@ void TfrmMain::setQuestionBox(const std::string &text)
     // The box cannot be scrolled: it shows the question from its first character.
     txtQuestion->setCursorPosition(0);
     txtQuestion->setToolTip(plainHint(shownText(text)));
+}
+
+void TfrmMain::emptyQuestionText()
+{
+    txtQuestion->clear();
 }
 
 void TfrmMain::setAnswerBox(const std::string &text)

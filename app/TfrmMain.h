@@ -51,6 +51,7 @@ public:
     // The drill flow's view.
     void setKanjiCaption(const std::string &text) override;
     void setQuestionBox(const std::string &text) override;
+    void emptyQuestionText() override;
     void setAnswerBox(const std::string &text) override;
     std::string answerBox() const override;
     void commitComposition() override;

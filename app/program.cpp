@@ -9,6 +9,7 @@
 #include "platform/library_error.h"
 #include "platform/message_boxes.h"
 #include "platform/sound_canberra.h"
+#include "platform/url_opener.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -37,6 +38,7 @@ int runProgram(QApplication &application)
     setSoundPlayer(&player);
     try {
         const QString folder = programFolder(QApplication::arguments().value(0), QApplication::applicationFilePath());
+        setTargetFolder(folder);
         WindowSet windows(folder);
         frmMain->show();
         if (const QString message = unusableFolderMessage(folder); !message.isEmpty())

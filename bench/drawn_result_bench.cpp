@@ -38,6 +38,7 @@ class NoView : public DrillView {
 public:
     void setKanjiCaption(const std::string &) override {}
     void setQuestionBox(const std::string &) override {}
+    void emptyQuestionText() override {}
     void setAnswerBox(const std::string &) override {}
     std::string answerBox() const override { return {}; }
     void commitComposition() override {}

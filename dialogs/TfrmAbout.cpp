@@ -54,12 +54,15 @@ TfrmAbout::TfrmAbout()
 
     Label1 = addLabel(Panel1, QStringLiteral("Fudemaru"), {64, 16, 137, 25}, Qt::AlignHCenter);
     Label1->setFont(gothicFont(19, true));
+    // Only Label1 is centred both ways; the other texts stand at the top of their boxes.
     Label2 = addLabel(Panel1, QStringLiteral("Version 1.0"), {56, 40, 145, 17}, Qt::AlignHCenter);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3 = addLabel(Panel1, QStringLiteral("ご意見、ご感想をこちらまでお願いします"), {0, 64, 217, 17}, Qt::AlignHCenter);
+    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     LightLabel1 = new TLightLabel(Panel1);
     LightLabel1->setGeometry(8, 80, 201, 17);
-    LightLabel1->setAlignment(Qt::AlignCenter);
+    LightLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LightLabel1->setCursor(Qt::PointingHandCursor);
     setUpContactLink(*LightLabel1, palette().color(QPalette::Button));
 

@@ -46,13 +46,15 @@ QLineEdit *edit(QRect geometry, const QFont &font, QWidget *parent)
     return result;
 }
 
-constexpr std::string_view readingSeparators = "*=";
+// A compound's reading ends at its "*", and its "=" would split the line that
+// jukugo.ans keeps for the compound. An idiom's reading never reaches jukugo.ans, and the
+// entry line splits at its first "=", so only the "*" would cut it short.
+constexpr std::string_view compoundReadingSeparators = "*=";
+constexpr std::string_view idiomReadingSeparators = "*";
 
 // A typed field as the bytes of an entry line, or nothing, with a message naming the
 // field, when it cannot be stored so that it reads back as typed: a character with no
-// Shift-JIS form, a line break (it would split the entry), or one of `separators`: the
-// separator that would end the field early and, in a reading, the "=" that would split
-// the line the accepted-answers file keeps for it.
+// Shift-JIS form, a line break (it would split the entry), or one of `separators`.
 std::optional<std::string> entryField(const QString &text, const QString &name, std::string_view separators)
 {
     std::string bytes;
@@ -122,10 +124,6 @@ TfrmAdd::TfrmAdd(DrillState &state)
     Label2 = label(QStringLiteral("↑の読み （例： みやげ）"), QRect(8, 48, 217, 17), tbsIdiom);
     txtYomi = edit(QRect(8, 64, 217, 21), minchoFont(13, true), tbsIdiom);
     Label3 = label(QStringLiteral("漢字を直接書いてください"), QRect(8, 88, 217, 17), tbsIdiom);
-    // A thin dark frame just around the white pad shows it as a place to draw.
-    auto *padFrame = new QFrame(tbsIdiom);
-    padFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    padFrame->setGeometry(7, 103, 219, 91);
     imgKanji = new DrawingPad(
         PadFields{penDown, strokeStartX, strokeStartY, strokeEndX, strokeEndY, strokeDx, strokeDy, drawnCode,
                   &drawnPaths},
@@ -197,7 +195,7 @@ void TfrmAdd::addCompound()
     const std::optional<std::string> kanji = entryField(txtKanji->text(), kanjiName, "=");
     if (!kanji)
         return;
-    const std::optional<std::string> yomi = entryField(txtYomi->text(), yomiName, readingSeparators);
+    const std::optional<std::string> yomi = entryField(txtYomi->text(), yomiName, compoundReadingSeparators);
     if (!yomi)
         return;
     // Every later drawing of the compound is judged against this one: the learner hears
@@ -232,7 +230,7 @@ void TfrmAdd::addIdiom()
     const std::optional<std::string> kanji = entryField(txt4kanji->text(), kanjiName, "=");
     if (!kanji)
         return;
-    const std::optional<std::string> yomi = entryField(txt4yomi->text(), yomiName, readingSeparators);
+    const std::optional<std::string> yomi = entryField(txt4yomi->text(), yomiName, idiomReadingSeparators);
     if (!yomi)
         return;
     const std::optional<std::string> mean = entryField(txtMean->text(), meanName, {});

@@ -12,6 +12,7 @@
 #include "quiz/drill_flow.h"
 #include "quiz/drill_state.h"
 
+#include <QCloseEvent>
 #include <QShowEvent>
 #include <QCheckBox>
 #include <QLabel>
@@ -104,6 +105,14 @@ void TfrmAnswer::showEvent(QShowEvent *event)
         runGuarded([this] { FormShow(); });
 }
 
+void TfrmAnswer::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    FormDialog::closeEvent(event);
+}
 
 // Each step works through the handlers of the controls it changes.
 void TfrmAnswer::FormShow()
@@ -201,8 +210,11 @@ void TfrmAnswer::chkRandomClick()
         }
     } else {
         state_.noRandom = 0;
-        offerReplay(chkSameQuestion);
-        offerReplay(chkErrorOnly);
+        // Unchecked because a replay box was checked, the other replay box stays locked.
+        if (!chkSameQuestion->isChecked() && !chkErrorOnly->isChecked()) {
+            offerReplay(chkSameQuestion);
+            offerReplay(chkErrorOnly);
+        }
     }
 }
 

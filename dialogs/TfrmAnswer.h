@@ -40,6 +40,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The dialog has no close box: a close the window manager asks for all the same is
+    // refused. OK and Cancel close it.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void FormShow();

@@ -38,6 +38,8 @@ TfrmErrorList::TfrmErrorList(const DrillState &state)
     txtAnswer->setFont(gothicFont(16));
 
     cmdClose = addButton(this, QStringLiteral("閉じる (&C)"), QRect(16, 152, 241, 25));
+    // A plain button, and the dialog has no default one: Enter in the list does nothing.
+    cmdClose->setAutoDefault(false);
     setTabOrder(lstErrorList, cmdClose);
 
     // The selection, not the current row: the list gets a current row, but no selection,

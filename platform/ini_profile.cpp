@@ -120,7 +120,7 @@ std::optional<std::string> iniValue(std::string_view text, std::string_view sect
         if (name && sameName(*name, key)) {
             std::string_view value = trimmed(line.content.substr(line.content.find('=') + 1));
             if (value.size() > maxValueLength)
-                value = trimmed(value.substr(0, maxValueLength));
+                value = value.substr(0, maxValueLength); // trimmed before the cut, not after
             return std::string(value);
         }
     }

@@ -2,7 +2,7 @@
 
 #include "platform/modal_windows.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -11,13 +11,30 @@ namespace fudemaru {
 
 namespace {
 
-// Shows the box modally in the middle of the screen, its text plain.
+// The frame the window manager gives the program's windows, as read from one already on
+// screen: a box still to be shown has none yet. No frame where no window has one
+// (offscreen, say).
+QMargins frameOfShownWindows(const QWidget &box)
+{
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (window == &box || !window->isVisible() || window->isMinimized())
+            continue;
+        const QRect frame = window->frameGeometry();
+        const QRect client = window->geometry();
+        if (frame != client)
+            return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom()};
+    }
+    return {};
+}
+
+// Shows the box modally with its frame in the middle of the screen, its text plain.
 void execCentred(QMessageBox &box)
 {
     box.setTextFormat(Qt::PlainText);
     box.adjustSize();
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = box.frameGeometry();
+        QRect frame = QRect(QPoint(), box.size()).marginsAdded(frameOfShownWindows(box));
         frame.moveCenter(screen->availableGeometry().center());
         box.move(frame.topLeft());
     }

@@ -106,7 +106,7 @@ void DrillFlow::NextQuestion()
 {
     clearPad();
     view_.setAnswerBox({});
-    view_.setQuestionBox({});
+    view_.emptyQuestionText();
     view_.setKanjiCaption({});
     const std::int32_t drawn = state_.askedCount;
     ++state_.askedCount;

@@ -16,6 +16,10 @@ public:
     virtual void setKanjiCaption(const std::string &text) = 0;
     // The question in the writing layouts: txtQuestion's text and its hint.
     virtual void setQuestionBox(const std::string &text) = 0;
+    // txtQuestion's text alone emptied, its hint left as it was: the next question's draw
+    // empties the box first, and a draw that fails leaves the hint of the question that
+    // is still asked.
+    virtual void emptyQuestionText() = 0;
     // The answer box txtKaitou.
     virtual void setAnswerBox(const std::string &text) = 0;
     // The typed answer as bytes. A typed character with no Shift-JIS form comes out as

@@ -47,6 +47,27 @@ TEST(TfrmAbout, ShowsTheContactAddressAsAMailLinkWithItsStoredLooks)
     EXPECT_EQ(about.Image1->pixmap().toImage(), programIcon32().toImage());
 }
 
+// Label1 is centred both ways; the version, the invitation and the address are centred
+// across their boxes and stand at their tops.
+TEST(TfrmAbout, OnlyTheNameIsCentredVertically)
+{
+    TfrmAbout about;
+    const struct {
+        const char *name;
+        const QLabel *label;
+        Qt::Alignment alignment;
+    } rows[] = {
+        {"Label1", about.Label1, Qt::AlignCenter},
+        {"Label2", about.Label2, Qt::AlignHCenter | Qt::AlignTop},
+        {"Label3", about.Label3, Qt::AlignHCenter | Qt::AlignTop},
+        {"LightLabel1", about.LightLabel1, Qt::AlignHCenter | Qt::AlignTop},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.label->alignment(), row.alignment);
+    }
+}
+
 TEST(TfrmAbout, ClickingTheAddressOpensAMailAndLeavesTheBoxOpenUntilEnter)
 {
     test::RecordedUrlOpener opener;

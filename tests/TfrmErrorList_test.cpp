@@ -64,6 +64,23 @@ TEST(TfrmErrorList, ShowsTheQuestionsAndTheAnswerOfTheSelectedOne)
     frmErrorList->cmdClose->click();
 }
 
+// The dialog has no default button: Enter in the list, with an item selected or not,
+// leaves it open.
+TEST(TfrmErrorList, EnterInTheListDoesNothing)
+{
+    ThreeMistakes program;
+    frmErrorList->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmErrorList));
+    frmErrorList->lstErrorList->setFocus();
+    QTest::keyClick(frmErrorList->lstErrorList, Qt::Key_Return);
+    EXPECT_TRUE(frmErrorList->isVisible());
+    clickItem(1);
+    QTest::keyClick(frmErrorList->lstErrorList, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(frmErrorList->isVisible());
+    EXPECT_EQ(frmErrorList->txtAnswer->text(), QStringLiteral("漢字"));
+    frmErrorList->cmdClose->click();
+}
+
 TEST(TfrmErrorList, ClosingEmptiesItAndReopeningShowsTheSameListWithAnEmptyAnswer)
 {
     const struct {

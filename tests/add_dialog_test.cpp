@@ -2,6 +2,7 @@
 
 #include "handwriting/drawing_pad.h"
 #include "platform/cp932.h"
+#include "quiz/entry.h"
 #include "tests/support/input_method.h"
 #include "tests/support/program.h"
 #include "tests/support/stroke_data.h"
@@ -332,6 +333,7 @@ TEST(AddDialog, AnIdiomIsAppendedAndTheCompoundsTabIsUntouched)
     } rows[] = {
         {"plain", text("一期一会"), text("いちごいちえ"), text("一生に一度の出会い")},
         {"a meaning may hold both separators", text("一期一会"), text("いちごいちえ"), text("A=B*C の意")},
+        {"a reading may hold \"=\"", text("一期一会"), text("いちご=いちえ"), text("一生に一度の出会い")},
         {"spaces are kept", text(" 一期一会"), text("いちごいちえ "), text(" ")},
         {"characters of Shift-JIS alone", text("①②③④"), text("～ゐゑ"), text("髙﨑")},
         {"a line longer than 499 bytes is written whole", text("一期一会"), text("いちごいちえ"),
@@ -346,6 +348,11 @@ TEST(AddDialog, AnIdiomIsAppendedAndTheCompoundsTabIsUntouched)
         d.add();
         const std::string line = cp932::fromUtf8((row.kanji + QLatin1Char('=') + row.yomi + QLatin1Char('*') + row.mean).toStdString());
         EXPECT_EQ(d.dir.read(idiomFile), existingIdiom + line + "\r\n");
+        // A drill reads the idiom, its reading and its meaning back as typed.
+        const Question reading = questionFromEntry(line, 1, 0);
+        EXPECT_EQ(reading.questionText, cp932::fromUtf8(row.kanji.toStdString()));
+        EXPECT_EQ(reading.answerText, cp932::fromUtf8(row.yomi.toStdString()));
+        EXPECT_EQ(questionFromEntry(line, 1, 1).questionText, cp932::fromUtf8(row.mean.toStdString()));
         EXPECT_EQ(d.program.boxes.texts(),
                   std::vector<QString>{row.kanji + QLatin1Char('=') + row.yomi + text(" を追加しました。")});
         EXPECT_EQ(frmAdd->txt4kanji->text() + frmAdd->txt4yomi->text() + frmAdd->txtMean->text(), QString());
@@ -394,7 +401,6 @@ TEST(AddDialog, AnEntryThatWouldReadBackDifferentlyIsRefused)
         {"the compound is checked before the reading", false, text("土=産"), text("みや*げ"), {}, "漢字に「=」は使えません"},
         {"idiom with =", true, text("一期=一会"), text("いちごいちえ"), text("意味"), "漢字に「=」は使えません"},
         {"idiom reading with *", true, text("一期一会"), text("いちご*いちえ"), text("意味"), "読みに「*」は使えません"},
-        {"idiom reading with =", true, text("一期一会"), text("いちご=いちえ"), text("意味"), "読みに「=」は使えません"},
         {"meaning with an emoji", true, text("一期一会"), text("いちごいちえ"), emoji, "意味に Shift-JIS で保存できない文字があります"},
         {"meaning with a line break", true, text("一期一会"), text("いちごいちえ"), text("一生に\r\n一度"), "意味に改行は使えません"},
         {"an empty field is reported first", true, text("一期=一会"), text("いちごいちえ"), {}, "四字熟語の意味を記入してください"},
@@ -474,22 +480,25 @@ TEST(AddDialog, MinimisingAndRestoringKeepsTheTabTheFieldsAndTheDrawing)
     EXPECT_EQ(frmAdd->txtKanji->text(), text("土産"));
 }
 
-TEST(AddDialog, ThePadStandsOutFromItsPageAtItsPlaceAndSize)
+// The white pad lies on its page at its place and size, with no frame of its own: the
+// ring of pixels just around it is the page's colour, which the pad stands out from.
+TEST(AddDialog, ThePadLiesOnItsPageAtItsPlaceAndSizeWithoutAFrame)
 {
     AddDialog d;
     const QRect pad = frmAdd->imgKanji->geometry();
     EXPECT_EQ(pad, QRect(8, 104, 217, 89));
-    // The ring of pixels just around the white pad is plainly darker than it.
     const QImage page = frmAdd->tbsIdiom->grab().toImage();
+    const QRgb pageColour = page.pixel(pad.left() - 4, pad.center().y());
+    EXPECT_NE(pageColour, qRgb(255, 255, 255)) << "the pad does not stand out from its page";
     const QRect ring = pad.adjusted(-1, -1, 1, 1);
-    int faint = 0;
+    int framed = 0;
     for (int x = ring.left(); x <= ring.right(); ++x)
         for (int y : {ring.top(), ring.bottom()})
-            faint += qGray(page.pixel(x, y)) > 160;
+            framed += page.pixel(x, y) != pageColour;
     for (int y = ring.top(); y <= ring.bottom(); ++y)
         for (int x : {ring.left(), ring.right()})
-            faint += qGray(page.pixel(x, y)) > 160;
-    EXPECT_EQ(faint, 0);
+            framed += page.pixel(x, y) != pageColour;
+    EXPECT_EQ(framed, 0) << "pixels of a frame around the pad";
 }
 
 } // namespace

@@ -576,6 +576,24 @@ TEST_F(Drill, NextQuestionFailingToReadTheFileKeepsTheDrillGoing)
     EXPECT_EQ(state.lastHazureCount, 0);
 }
 
+// The box's text is emptied before the draw, its hint only by the next question: a draw
+// that fails leaves the hint of the question that is still asked.
+TEST_F(Drill, NextQuestionFailingInAWritingDrillKeepsTheHintOfTheQuestionAsked)
+{
+    useDictionary({miyage, gakkou});
+    state.noRandom = 1;
+    state.writeMode = 1;
+    start(2);
+    ASSERT_EQ(view.questionHint, sjis("みやげ"));
+    std::filesystem::remove(dir.path() / "dictionary/jyukugo.txt");
+    state.drawnCode = "110211";
+
+    EXPECT_THROW(answer({}), FileOpenError);
+    EXPECT_EQ(view.questionBox, "");
+    EXPECT_EQ(view.questionHint, sjis("みやげ"));
+    EXPECT_EQ(state.questionText, sjis("みやげ"));
+}
+
 TEST_F(Drill, FileOrderPastTheEndReportsTheIndexUntilTheDrillEnds)
 {
     useDictionary({miyage, gakkou});

@@ -49,6 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"empty_value", "[SETUP]\r\nHazureSound=\r\n", "SETUP", "HazureSound", ""},
         ReadCase{"value_cut_at_2047_bytes", "[S]\nk=" + std::string(5000, 'x') + "\n", "S", "k",
                  std::string(2047, 'x')},
+        // Blanks go before the cut; a blank the cut leaves at the end stays.
+        ReadCase{"value_cut_after_a_blank_keeps_it", "[S]\nk= " + std::string(2046, 'x') + " y\n", "S", "k",
+                 std::string(2046, 'x') + " "},
         ReadCase{"key_in_other_section", "[DIR]\nSeikaiOn=1\n[SETUP]\n", "SETUP", "SeikaiOn", std::nullopt},
         ReadCase{"missing_section", "[DIR]\nSOUND=/a/\n", "SETUP", "SOUND", std::nullopt},
         ReadCase{"first_of_two_keys_wins", "[S]\nk=1\nk=2\n", "S", "k", "1"},

@@ -504,6 +504,31 @@ TEST(QuestionDialog, FileOrderTakesTheReplayBoxesAwayAndGivesThemBackOnlyAfterAD
     }
 }
 
+// An OK that fails still offers a replay, with file order left checked. Checking
+// "前回と同じ問題をする" then unchecks file order, and the other replay box stays locked.
+TEST(QuestionDialog, AReplayBoxCheckedOverFileOrderKeepsTheOtherLocked)
+{
+    Dialog d(false);
+    d.open();
+    clickIndicator(frmAnswer->chkRandom);
+    d.ok();
+    ASSERT_EQ(d.program.boxes.boxes().size(), 1u) << "the OK did not fail";
+    ASSERT_TRUE(frmAnswer->chkRandom->isChecked());
+    ASSERT_TRUE(frmAnswer->chkSameQuestion->isEnabled());
+
+    clickIndicator(frmAnswer->chkSameQuestion);
+    EXPECT_TRUE(frmAnswer->chkSameQuestion->isChecked());
+    EXPECT_FALSE(frmAnswer->chkRandom->isChecked());
+    EXPECT_EQ(d.state.noRandom, 0);
+    for (QWidget *locked : std::initializer_list<QWidget *>{frmAnswer->chkErrorOnly, frmAnswer->chkRandom})
+        EXPECT_FALSE(locked->isEnabled());
+
+    // Unchecked, it gives back what it locked.
+    clickIndicator(frmAnswer->chkSameQuestion);
+    for (QWidget *free : std::initializer_list<QWidget *>{frmAnswer->chkErrorOnly, frmAnswer->chkRandom})
+        EXPECT_TRUE(free->isEnabled());
+}
+
 TEST(QuestionDialog, AfterStopNothingIsOfferedForReplay)
 {
     const struct {

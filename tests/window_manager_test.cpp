@@ -1,8 +1,11 @@
-// The program's modal windows under a real window manager (openbox, on Xvfb), which
-// offers minimise on every window: minimised on its own or with the main window, a
-// dialog or message box comes back, on top and taking the keyboard, when the main window
-// is activated as a taskbar activates it, and at the place the program put it. Run by
-// window_manager_test.sh, which starts the X server and the window manager.
+// The program's windows under a real window manager (openbox, on Xvfb), which offers
+// minimise on every window: minimised on its own or with the main window, a dialog or
+// message box comes back, on top and taking the keyboard, when the main window is
+// activated as a taskbar activates it, and at the place the program put it; the main
+// window's frame stands where its layout puts it, and a message box's frame in the middle
+// of the screen; the question-settings dialog stays
+// open when the window manager asks it to close. Run by window_manager_test.sh, which
+// starts the X server and the window manager.
 #include "app/TfrmMain.h"
 #include "app/window_set.h"
 #include "dialogs/TfrmAbout.h"
@@ -19,7 +22,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QPushButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +181,92 @@ TEST(StackedModalWindows, TheWholeStackComesBackWithTheTopmostOnTop)
             << "the dialog did not take the keyboard back after the message box";
         frmAnswer->close();
     }, 60000);
+}
+
+// The layout places the main window by its outer corner, the frame's, as it places the
+// dialogs.
+TEST(MainWindowPlace, ItsFrameStandsAtTheCornerOfTheLayout)
+{
+    test::TempDir dir;
+    WindowSet windows(QString::fromStdString(dir.path().string()));
+    frmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
+    ASSERT_TRUE(waitFor([] { return frmMain->isActiveWindow() && frmMain->frameGeometry() != frmMain->geometry(); }))
+        << "the window manager gave the main window no frame";
+    const QPoint corner = frmMain->frameGeometry().topLeft();
+    EXPECT_EQ(corner, QPoint(178, 105)) << "the frame's corner is at " << corner.x() << ", " << corner.y();
+}
+
+namespace {
+
+// Counts the close requests a window receives, before the window handles them.
+class CloseRequests : public QObject {
+public:
+    int received = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            ++received;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+// The question-settings dialog has no close box: a close the window manager asks for
+// all the same (its own close box, Alt+F4) leaves it open, as Esc does. OK and Cancel
+// still close it.
+TEST(QuestionSettingsClose, TheWindowManagersCloseRequestIsRefused)
+{
+    test::TempDir dir;
+    WindowSet windows(QString::fromStdString(dir.path().string()));
+    frmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
+    CloseRequests requests;
+    frmAnswer->installEventFilter(&requests);
+    bool closedByCancel = false;
+    test::whileModal([] { frmMain->cmdStart->click(); }, [&] {
+        ASSERT_TRUE(waitFor([] { return frmAnswer->isActiveWindow(); }));
+        // openbox's key for Close, on the window that has the focus.
+        xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
+        ASSERT_TRUE(waitFor([&] { return requests.received == 1; })) << "the window manager sent no close request";
+        EXPECT_TRUE(frmAnswer->isVisible()) << "the close request closed the dialog";
+        frmAnswer->cmdCancel->click();
+        closedByCancel = !frmAnswer->isVisible();
+    }, 60000);
+    EXPECT_TRUE(closedByCancel);
+}
+
+// A message box stands in the middle of the screen by its frame, whatever the size its
+// text gives it.
+TEST(MessageBoxPlace, ItsFrameIsCentredOnTheScreen)
+{
+    test::TempDir dir;
+    WindowSet windows(QString::fromStdString(dir.path().string()));
+    frmMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
+    const struct {
+        const char *name;
+        QString text;
+    } rows[] = {
+        {"short", QStringLiteral("出題数が指定されていません")},
+        {"long, of three lines", QStringLiteral("この辞書ファイルは 12 行目より後が壊れています（NUL バイトがあります）。\n"
+                                                "追加しても出題されないため、追加しませんでした。\n/home/learner/Fudemaru/dictionary/jyukugo.txt")},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        test::whileModal([&] { showMessage(row.text); }, [] {
+            QWidget *box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(waitFor([box] { return box->isActiveWindow() && box->frameGeometry() != box->geometry(); }))
+                << "the window manager gave the box no frame";
+            const QPoint offCentre = box->frameGeometry().center() - box->screen()->availableGeometry().center();
+            EXPECT_LE(offCentre.manhattanLength(), 1) << "off the centre by " << offCentre.x() << ", " << offCentre.y();
+            box->close();
+        }, 30000);
+    }
 }
 
 } // namespace

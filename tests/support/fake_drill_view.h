@@ -17,6 +17,7 @@ class FakeDrillView : public DrillView {
 public:
     std::string kanjiCaption;
     std::string questionBox;
+    std::string questionHint;
     std::string answer; // the answer box; tests type into it
     std::string composing; // what an input method composes in the box, not yet in it
     std::vector<std::string> focusedAt; // the question shown at each focus request
@@ -61,7 +62,13 @@ public:
     void setQuestionBox(const std::string &text) override
     {
         questionBox = text;
+        questionHint = text;
         log.push_back("question:" + text);
+    }
+    void emptyQuestionText() override
+    {
+        questionBox.clear();
+        log.push_back("question:");
     }
     void setAnswerBox(const std::string &text) override
     {
