@@ -4,6 +4,7 @@
 #include "platform/cp932.h"
 #include "quiz/answer_grade.h"
 #include "quiz/drill_flow.h"
+#include "quiz/drill_history.h"
 #include "quiz/entry.h"
 #include "quiz/question_pool.h"
 #include "tests/support/fake_drill_view.h"
@@ -238,6 +239,76 @@ TEST_F(RecordedDrill, APoolInOrderIsAskedInItsOrder)
     flow.resultCommand();
     EXPECT_EQ(state.questionText, sjis("感謝"));
     EXPECT_EQ(answers.at(0).word.headword, sjis("時間"));
+}
+
+} // namespace
+
+namespace {
+
+// The drill's history over a real file, under clocks the test moves on.
+class History : public testing::Test {
+protected:
+    test::TempDir dir;
+    std::int64_t utcMs = 1'799'056'800'000; // 2027-01-04 10:00 UTC
+    std::int64_t steadyMs = 5'000;
+    std::vector<std::string> told;
+    DrillHistory history{dir.dir() + "history.sqlite", {[this] { return utcMs; }, [this] { return steadyMs; }},
+                         [this](const std::string &line) { told.push_back(line); }};
+
+    static JudgedAnswer typedAnswer(const char *headword, bool right)
+    {
+        JudgedAnswer a;
+        a.word = {WordList::Compounds, sjis(headword), sjis("よみ")};
+        a.right = right;
+        a.typed = sjis("よみ");
+        a.expectedSize = 2;
+        return a;
+    }
+};
+
+TEST_F(History, AnAnswerIsKeptWithItsTimeAndTheCardItsGradeGives)
+{
+    history.questionShown();
+    steadyMs += 2'000; // quick for two characters: Easy
+    history.answered(typedAnswer("学校", true));
+    history.questionShown();
+    steadyMs += 9'000;
+    history.answered(typedAnswer("時間", true)); // Good
+    EXPECT_TRUE(told.empty());
+
+    const KnownCards cards = history.cards(WordList::Compounds);
+    ASSERT_EQ(cards.size(), 2u);
+    const CardState easy = cards.at({WordList::Compounds, sjis("学校"), sjis("よみ")});
+    const CardState good = cards.at({WordList::Compounds, sjis("時間"), sjis("よみ")});
+    EXPECT_EQ(easy, schedule(CardState{}, Grade::Easy, utcMs / 1000));
+    EXPECT_EQ(good, schedule(CardState{}, Grade::Good, utcMs / 1000));
+
+    HistoryOpen file = HistoryFile::open(dir.dir() + "history.sqlite");
+    ASSERT_TRUE(file.file);
+    EXPECT_EQ(file.file->reviewCount(), 2);
+}
+
+TEST_F(History, AnAnswerTheFileCannotTakeWaitsForTheNext)
+{
+    history.cards(WordList::Compounds); // opened
+    {
+        // Another instance holds the file in a write for longer than the wait allows.
+        HistoryOpen other = HistoryFile::open(dir.dir() + "history.sqlite");
+        ASSERT_TRUE(other.file);
+        ReviewRecord review;
+        review.word = {WordList::Compounds, sjis("他"), sjis("た")};
+        ASSERT_TRUE(other.file->record(review, [&](const std::optional<CardState> &) {
+            history.questionShown();
+            history.answered(typedAnswer("学校", true)); // kept waiting past the wait: not written yet
+            return CardState{};
+        }));
+    }
+    EXPECT_TRUE(told.empty()); // a delay, not a loss
+    history.questionShown();
+    history.answered(typedAnswer("時間", false));
+    const KnownCards cards = history.cards(WordList::Compounds);
+    EXPECT_EQ(cards.count({WordList::Compounds, sjis("学校"), sjis("よみ")}), 1u);
+    EXPECT_EQ(cards.count({WordList::Compounds, sjis("時間"), sjis("よみ")}), 1u);
 }
 
 } // namespace
