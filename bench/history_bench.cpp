@@ -6,7 +6,12 @@
 // file (which checks its pages). The file is in the system's temporary folder; set
 // TMPDIR to measure another disk.
 //   history_bench [benchmark flags]
+#include "bench/synthetic_dictionary.h"
+#include "platform/text_file.h"
 #include "data/history.h"
+#include "quiz/drill_history.h"
+#include "quiz/question_pool.h"
+#include "quiz/selection.h"
 #include "platform/cp932.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +21,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -75,13 +82,13 @@ struct BenchFolder {
     fs::path path;
 };
 
-// The store, made once: the program creates it, then the rows go in in one transaction
-// (recording them one by one would take minutes of syncs).
-const fs::path &storePath()
+// A store of storedReviews answers over storedWords words, made once in the folder: the
+// program creates it, then the rows go in in one transaction (recording them one by one
+// would take minutes of syncs).
+fs::path makeStore(const fs::path &folder, const std::function<Word(int)> &wordOf)
 {
-    static const BenchFolder folder;
-    static const fs::path path = [] {
-        const fs::path file = folder.path / "history.sqlite";
+    {
+        const fs::path file = folder / "history.sqlite";
         if (HistoryFile::open(file.string()).problem != HistoryProblem::None)
             throw std::runtime_error("cannot create the history");
         sqlite3 *db = nullptr;
@@ -97,7 +104,7 @@ const fs::path &storePath()
                            nullptr);
         std::mt19937 random(1);
         for (int i = 0; i < storedReviews; ++i) {
-            const Word word = wordNumber(i < storedWords ? i : static_cast<int>(random() % storedWords));
+            const Word word = wordOf(i < storedWords ? i : static_cast<int>(random() % storedWords));
             sqlite3_bind_int64(review, 1, 1'600'000'000'000 + std::int64_t{i} * 60'000);
             sqlite3_bind_blob(review, 2, word.headword.data(), static_cast<int>(word.headword.size()), SQLITE_STATIC);
             sqlite3_bind_blob(review, 3, word.reading.data(), static_cast<int>(word.reading.size()), SQLITE_STATIC);
@@ -114,7 +121,13 @@ const fs::path &storePath()
         exec(db, "COMMIT");
         sqlite3_close(db);
         return file;
-    }();
+    }
+}
+
+const fs::path &storePath()
+{
+    static const BenchFolder folder;
+    static const fs::path path = makeStore(folder.path, wordNumber);
     return path;
 }
 
@@ -192,6 +205,48 @@ void OpenTheHistory(benchmark::State &state)
         benchmark::DoNotOptimize(HistoryFile::open(storePath().string()));
 }
 BENCHMARK(OpenTheHistory)->Unit(benchmark::kMillisecond);
+
+// A program folder with the large word list of the other benchmarks, the shipped grade
+// table, and a history of storedReviews answers over the list's first storedWords lines.
+struct LargeFolder {
+    LargeFolder()
+    {
+        fs::create_directories(folder.path / "dictionary");
+        fs::copy_file(FUDEMARU_KANJI_GRADES, folder.path / "dictionary/kanji-grades.dat");
+        const std::string list = fudemaru::bench::makeDictionary();
+        std::ofstream(folder.path / "dictionary/jyukugo.txt", std::ios::binary)
+            .write(list.data(), static_cast<std::streamsize>(list.size()));
+        lines = splitLines(list);
+        makeStore(folder.path, [this](int n) { return wordOf(WordList::Compounds, lines[static_cast<std::size_t>(n)]); });
+    }
+    BenchFolder folder;
+    std::vector<std::string> lines;
+};
+
+// The start of a drill of grades 1 to 6 in the 復習 order over the large list: the pool of
+// its words from the list, the grades and the history's cards (opened already, as the
+// question-settings dialog has counted them), then the first and the next question drawn
+// from it. The aim is 50 ms.
+void DrawDueQuestionsByGrade(benchmark::State &state)
+{
+    static const LargeFolder large;
+    DrillState drill;
+    drill.appDir = large.folder.path.string() + "/";
+    drill.dictPath = drill.appDir + "dictionary/jyukugo.txt";
+    DrillHistory history(drill.appDir + "history.sqlite", systemClock(), [](const std::string &) {});
+    DrillOptions options;
+    options.order = DrillOrder::Due;
+    options.range.set(GradeRange::secondary, false);
+    history.cards(WordList::Compounds);
+    const auto random = [] { return 1; };
+    for (auto _ : state) {
+        QuestionPool pool = drillPool(drill, options, history);
+        drill.pool = DrillState::Pool{std::move(pool.lines), true};
+        benchmark::DoNotOptimize(chooseEntryLine(drill, 0, random));
+        benchmark::DoNotOptimize(chooseEntryLine(drill, 1, random));
+    }
+}
+BENCHMARK(DrawDueQuestionsByGrade)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

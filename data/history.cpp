@@ -32,6 +32,7 @@ public:
             {&listCards, "SELECT headword, reading, phase, stability, difficulty, due, last_review, reps, lapses"
                          " FROM card WHERE list = ?1"},
             {&countReviews, "SELECT count(*) FROM review"},
+            {&dataVersion, "PRAGMA data_version"},
         };
         for (const auto &[statement, sql] : all)
             if (const int code = statement->prepare(db, sql); code != SQLITE_OK)
@@ -39,7 +40,7 @@ public:
         return SQLITE_OK;
     }
 
-    Statement begin, commit, readCard, writeCard, writeReview, listCards, countReviews;
+    Statement begin, commit, readCard, writeCard, writeReview, listCards, countReviews, dataVersion;
 };
 
 namespace {
@@ -392,6 +393,17 @@ std::vector<std::pair<Word, CardState>> HistoryFile::cards(WordList list)
     if (code != SQLITE_DONE)
         fail(code);
     return found;
+}
+
+std::int64_t HistoryFile::othersChanges()
+{
+    Statement &r = statements_->dataVersion;
+    Running run(r);
+    const int code = r.step();
+    if (code == SQLITE_ROW)
+        return r.integer(0);
+    fail(code);
+    return -1;
 }
 
 std::int64_t HistoryFile::reviewCount()

@@ -103,6 +103,10 @@ public:
     std::vector<std::pair<Word, CardState>> cards(WordList list);
     // How many answers the history holds; -1 when it cannot be read.
     std::int64_t reviewCount();
+    // A number that changes whenever another connection (another instance of the program)
+    // has changed the file since it was last asked, and not for this one's own answers;
+    // -1 when it cannot be told. What was read earlier is still true while it stays.
+    std::int64_t othersChanges();
 
     // Why the last call that failed did; ReadOnly from the start for a store kept for
     // reading; None again after an answer is kept.

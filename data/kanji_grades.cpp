@@ -62,7 +62,7 @@ std::optional<KanjiGrades> KanjiGrades::decode(std::string_view bytes)
         if (!cp932::isLeadByte(lead) || kanji <= previous || grade < 1 || grade > 6)
             return std::nullopt;
         previous = kanji;
-        table.grades_.emplace(kanji, grade);
+        table.grades_[kanji] = grade;
     }
     return table;
 }
@@ -71,8 +71,9 @@ int KanjiGrades::gradeOf(std::string_view twoBytes) const
 {
     if (twoBytes.size() != 2)
         return secondaryGrade;
-    const auto found = grades_.find(key(static_cast<unsigned char>(twoBytes[0]), static_cast<unsigned char>(twoBytes[1])));
-    return found == grades_.end() ? secondaryGrade : found->second;
+    const std::uint8_t grade =
+        grades_[key(static_cast<unsigned char>(twoBytes[0]), static_cast<unsigned char>(twoBytes[1]))];
+    return grade == 0 ? secondaryGrade : grade;
 }
 
 int KanjiGrades::wordGrade(std::string_view headword) const

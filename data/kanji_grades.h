@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -40,8 +39,9 @@ public:
     int wordGrade(std::string_view headword) const;
 
 private:
-    // Two bytes of a kanji, as one number, to its grade.
-    std::unordered_map<std::uint16_t, std::uint8_t> grades_;
+    // Two bytes of a kanji, as one number, to its grade; 0 for a kanji the table lacks. A
+    // flat table: a drill's words are graded by the hundred thousand.
+    std::vector<std::uint8_t> grades_ = std::vector<std::uint8_t>(0x10000, 0);
 };
 
 // The grade table of a program folder, read when it is first asked for and kept: a

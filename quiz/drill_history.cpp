@@ -66,13 +66,23 @@ HistoryFile *DrillHistory::file(bool forWriting)
     return forWriting && !writable_ ? nullptr : file_.get();
 }
 
-KnownCards DrillHistory::cards(WordList list)
+const KnownCards &DrillHistory::cards(WordList list)
 {
-    KnownCards known;
-    if (HistoryFile *history = file(false))
-        for (auto &[word, card] : history->cards(list))
-            known.emplace(std::move(word), card);
-    return known;
+    static const KnownCards none;
+    HistoryFile *history = file(false);
+    if (!history)
+        return none;
+    std::optional<ReadCards> &read = read_[static_cast<std::size_t>(list)];
+    const std::int64_t changes = history->othersChanges();
+    if (!read || changes < 0 || changes != read->othersChanges) {
+        std::vector<std::pair<Word, CardState>> cards = history->cards(list);
+        read = ReadCards{};
+        read->cards.reserve(cards.size());
+        for (auto &[word, card] : cards)
+            read->cards.emplace(std::move(word), card);
+        read->othersChanges = changes;
+    }
+    return read->cards;
 }
 
 void DrillHistory::questionShown()
@@ -110,8 +120,10 @@ void DrillHistory::writeUnwritten()
     HistoryFile *history = file(true);
     while (history && !unwritten_.empty()) {
         const ReviewRecord &review = unwritten_.front();
-        const bool kept = history->record(review, [&review](const std::optional<CardState> &before) {
-            return schedule(before.value_or(CardState{}), static_cast<Grade>(review.grade), review.time / 1000);
+        CardState after;
+        const bool kept = history->record(review, [&review, &after](const std::optional<CardState> &before) {
+            after = schedule(before.value_or(CardState{}), static_cast<Grade>(review.grade), review.time / 1000);
+            return after;
         });
         if (!kept) {
             // Another instance answering at that moment only delays the answer; anything
@@ -120,17 +132,19 @@ void DrillHistory::writeUnwritten()
                 tellOnce(historyProblemLine(history->problem()));
             return;
         }
+        if (std::optional<ReadCards> &read = read_[static_cast<std::size_t>(review.word.list)])
+            read->cards.insert_or_assign(review.word, after);
         unwritten_.pop_front();
     }
 }
 
 QuestionPool drillPool(DrillState &state, const DrillOptions &options, DrillHistory &history)
 {
-    const std::vector<std::string> lines = loadLines(state.dictPath);
+    std::vector<std::string> lines = loadLines(state.dictPath);
     const KanjiGrades *grades = state.kanjiGrades.get(state.appDir + "dictionary/kanji-grades.dat");
     const std::int64_t now = history.nowSeconds();
     return questionPool(
-        lines, options, [grades](std::string_view headword) { return grades ? grades->wordGrade(headword) : secondaryGrade; },
+        std::move(lines), options, [grades](std::string_view headword) { return grades ? grades->wordGrade(headword) : secondaryGrade; },
         history.cards(options.list), history.endOfToday(), [now](const CardState &card) { return retrievability(card, now); });
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,7 +34,8 @@ public:
     ~DrillHistory() override;
 
     // Every word of the list the history knows, with its card; none without a history.
-    KnownCards cards(WordList list);
+    // Valid until the next call.
+    const KnownCards &cards(WordList list);
     // Now, in seconds since 1970 (UTC), and the end of the learner's local day.
     std::int64_t nowSeconds() const;
     std::int64_t endOfToday() const;
@@ -58,6 +60,14 @@ private:
     bool writable_ = false;
     std::int64_t shownAt_ = 0;
     std::deque<ReviewRecord> unwritten_; // answers kept here until the file takes them
+    // The cards of each list as last read, with the file's othersChanges() then, kept up
+    // to date with this instance's own answers: a drill's words are counted and chosen
+    // from them without reading every card again.
+    struct ReadCards {
+        KnownCards cards;
+        std::int64_t othersChanges = -1;
+    };
+    std::optional<ReadCards> read_[2];
 };
 
 // The clocks of the system.

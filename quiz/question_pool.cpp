@@ -12,37 +12,41 @@ Word wordOf(WordList list, std::string_view entryLine)
     return {list, std::string(parts.headword), std::string(parts.reading)};
 }
 
-QuestionPool questionPool(const std::vector<std::string> &entryLines, const DrillOptions &options,
+QuestionPool questionPool(std::vector<std::string> entryLines, const DrillOptions &options,
                           const WordGradeOf &gradeOf, const KnownCards &cards, std::int64_t dueBy,
                           const RecallOf &recall)
 {
     struct Candidate {
-        const std::string *line;
+        std::string *line;
         double key; // what the order sorts by, ascending
     };
     std::vector<Candidate> inRange, due, fresh, known;
     QuestionPool pool;
-    for (const std::string &line : entryLines) {
-        const Word word = wordOf(options.list, line);
-        if (!options.range.contains(gradeOf(word.headword)))
+    for (std::string &line : entryLines) {
+        const EntryParts parts = splitEntry(line);
+        if (!options.range.contains(gradeOf(parts.headword)))
             continue;
         ++pool.qualifying;
-        inRange.push_back({&line, 0});
-        const auto card = cards.find(word);
+        if (options.order == DrillOrder::Usual)
+            inRange.push_back({&line, 0});
+        const auto card = cards.find(WordView{options.list, parts.headword, parts.reading});
         if (card == cards.end()) {
-            fresh.push_back({&line, 0});
+            if (options.order == DrillOrder::Due)
+                fresh.push_back({&line, 0});
             continue;
         }
         if (card->second.due <= dueBy) {
             ++pool.due;
-            due.push_back({&line, static_cast<double>(card->second.due)});
+            if (options.order == DrillOrder::Due)
+                due.push_back({&line, static_cast<double>(card->second.due)});
         }
-        known.push_back({&line, options.order == DrillOrder::Weak ? recall(card->second) : 0.0});
+        if (options.order == DrillOrder::Weak)
+            known.push_back({&line, recall(card->second)});
     }
     const auto byKey = [](const Candidate &a, const Candidate &b) { return a.key < b.key; };
     const auto take = [&pool](const std::vector<Candidate> &candidates) {
         for (const Candidate &c : candidates)
-            pool.lines.push_back(*c.line);
+            pool.lines.push_back(std::move(*c.line));
     };
     switch (options.order) {
     case DrillOrder::Usual:

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +17,7 @@ namespace fudemaru {
 Word wordOf(WordList list, std::string_view entryLine);
 
 // What the history knows of the words of a list: each word asked before with its card.
-using KnownCards = std::map<Word, CardState>;
+using KnownCards = std::unordered_map<Word, CardState, WordHash, WordEqual>;
 
 // The chance of recall of a card now (the scheduler's retrievability).
 using RecallOf = std::function<double(const CardState &)>;
@@ -38,7 +38,7 @@ struct QuestionPool {
 // The pool of a list's entry lines under the options: words within the range; for 復習
 // those due by dueBy (seconds since 1970, UTC) and those never asked, for 苦手 those asked
 // before. Ties keep file order.
-QuestionPool questionPool(const std::vector<std::string> &entryLines, const DrillOptions &options,
+QuestionPool questionPool(std::vector<std::string> entryLines, const DrillOptions &options,
                           const WordGradeOf &gradeOf, const KnownCards &cards, std::int64_t dueBy,
                           const RecallOf &recall);
 

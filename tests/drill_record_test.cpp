@@ -312,3 +312,23 @@ TEST_F(History, AnAnswerTheFileCannotTakeWaitsForTheNext)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(History, TheCardsReadAreThoseOfEveryInstance)
+{
+    EXPECT_TRUE(history.cards(WordList::Compounds).empty());
+    history.questionShown();
+    history.answered(typedAnswer("学校", true));
+    EXPECT_EQ(history.cards(WordList::Compounds).size(), 1u); // its own answer
+
+    HistoryOpen other = HistoryFile::open(dir.dir() + "history.sqlite");
+    ASSERT_TRUE(other.file);
+    ReviewRecord review;
+    review.word = {WordList::Compounds, sjis("時間"), sjis("じかん")};
+    ASSERT_TRUE(other.file->record(review, [](const std::optional<CardState> &) { return CardState{}; }));
+    EXPECT_EQ(history.cards(WordList::Compounds).size(), 2u); // and another instance's
+    EXPECT_TRUE(history.cards(WordList::Idioms).empty());
+}
+
+} // namespace
