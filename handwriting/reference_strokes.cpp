@@ -53,7 +53,10 @@ std::optional<ReferenceStrokes> ReferenceStrokes::decode(std::string_view bytes)
     const auto body = checked_table::open(bytes, magic);
     if (!body)
         return std::nullopt;
-    const auto [count, records] = *body;
+    // Named one by one: the lambda below reads them, and clang 14 cannot capture a
+    // structured binding.
+    const std::uint32_t count = body->count;
+    const std::string_view records = body->records;
     ReferenceStrokes table;
     std::size_t at = 0;
     for (std::uint32_t k = 0; k < count; ++k) {
