@@ -1,5 +1,6 @@
 #include "quiz/answer_check.h"
 
+#include "data/accepted_answers.h"
 #include "platform/cp932.h"
 #include "platform/text_file.h"
 #include "quiz/drill_files.h"
@@ -39,24 +40,40 @@ const ReferenceStrokes *referenceStrokes(const DrillState &state)
 
 DrawingVerdict judgeDrawingFor(const DrillState &state, std::string_view headword, std::string_view storedCode)
 {
+    return judgeDrawingFor(state, headword, storedCode, drawingRule(state));
+}
+
+DrawingVerdict judgeDrawingFor(const DrillState &state, std::string_view headword, std::string_view storedCode,
+                               DrawingRule rule)
+{
     // The exact rule needs no reference strokes: the file is read only for the tolerant one.
-    const ReferenceStrokes *reference = state.tolerantJudge == 1 ? referenceStrokes(state) : nullptr;
-    return judgeDrawing(padDrawing(state), {headword, storedCode, reference}, drawingRule(state));
+    const ReferenceStrokes *reference = rule == DrawingRule::Tolerant ? referenceStrokes(state) : nullptr;
+    return judgeDrawing(padDrawing(state), {headword, storedCode, reference}, rule);
 }
 
 bool drawingMatches(const DrillState &state, std::string_view storedCode)
 {
-    return judgeDrawing(padDrawing(state), {{}, storedCode, nullptr}, drawingRule(state)).right;
+    return drawingMatches(state, storedCode, drawingRule(state));
+}
+
+bool drawingMatches(const DrillState &state, std::string_view storedCode, DrawingRule rule)
+{
+    return judgeDrawing(padDrawing(state), {{}, storedCode, nullptr}, rule).right;
 }
 
 bool drawingMatchesAHomophone(const DrillState &state)
+{
+    return drawingMatchesAHomophone(state, drawingRule(state));
+}
+
+bool drawingMatchesAHomophone(const DrillState &state, DrawingRule rule)
 {
     if (state.questionText.empty())
         return false;
     bool matched = false;
     LineSplitter splitter([&](std::string_view line) {
         const EntryParts parts = splitEntry(line);
-        matched = parts.reading == state.questionText && judgeDrawingFor(state, parts.headword, parts.third).right;
+        matched = parts.reading == state.questionText && judgeDrawingFor(state, parts.headword, parts.third, rule).right;
         return !matched;
     });
     readLines(state.dictPath, splitter);
@@ -69,6 +86,14 @@ bool drawnAnswerCorrect(DrillState &state)
     lookupAcceptedAnswers(state);
     return judgeDrawingFor(state, state.answerText, state.answerCode).right || state.altMatched == 1
            || drawingMatchesAHomophone(state);
+}
+
+bool drawingAnswersQuestion(const DrillState &state, DrawingRule rule)
+{
+    const auto matches = [&](std::string_view code) { return drawingMatches(state, code, rule); };
+    return judgeDrawingFor(state, state.answerText, state.answerCode, rule).right
+           || acceptedAnswerFound(acceptedAnswersPath(state.appDir), state.questionText, state.drawnCode.size(), matches)
+           || drawingMatchesAHomophone(state, rule);
 }
 
 std::string correctMessage()

@@ -35,10 +35,14 @@ const ReferenceStrokes *referenceStrokes(const DrillState &state);
 // The verdict on the drawing on the main pad for a compound of the word list, given as its
 // headword and stored code, by the rule in force (judgeDrawing).
 DrawingVerdict judgeDrawingFor(const DrillState &state, std::string_view headword, std::string_view storedCode);
+// The same by the rule given, whichever is in force.
+DrawingVerdict judgeDrawingFor(const DrillState &state, std::string_view headword, std::string_view storedCode,
+                               DrawingRule rule);
 
 // Whether the drawing on the main pad is right for a stored stroke code alone, by the rule
 // in force: the codes of the accepted-answers file are judged by the code rule.
 bool drawingMatches(const DrillState &state, std::string_view storedCode);
+bool drawingMatches(const DrillState &state, std::string_view storedCode, DrawingRule rule);
 
 // Whether some entry of the drill's word list whose reading is exactly questionText (not
 // empty) is a compound the drawing is right for (judgeDrawingFor): in writing mode the question
@@ -46,6 +50,12 @@ bool drawingMatches(const DrillState &state, std::string_view storedCode);
 // at dictPath, as the drill reads it; a list that cannot be read accepts nothing and
 // reports nothing.
 bool drawingMatchesAHomophone(const DrillState &state);
+bool drawingMatchesAHomophone(const DrillState &state, DrawingRule rule);
+
+// Whether the drawing on the main pad answers the question by the rule given, as the
+// Result command would judge it under that rule (the compound asked, the accepted answers,
+// the compounds of the same reading), the drill state only read.
+bool drawingAnswersQuestion(const DrillState &state, DrawingRule rule);
 
 // A drawn answer is correct when the drawing matches the asked compound (answerText with
 // answerCode), a code the accepted-answers file holds for the question, or another

@@ -128,18 +128,6 @@ VerdictWords describeVerdict(const DrawingVerdict &verdict, std::size_t drawnStr
     return words;
 }
 
-namespace {
-
-// Whether the Result command would have taken the drawing with the tolerant judge on.
-bool tolerantJudgeTakes(const DrillState &state)
-{
-    DrillState tolerant = state;
-    tolerant.tolerantJudge = 1;
-    return drawnAnswerCorrect(tolerant);
-}
-
-} // namespace
-
 DrawingReview reviewDrawing(const DrillState &state)
 {
     DrawingReview review;
@@ -152,7 +140,7 @@ DrawingReview reviewDrawing(const DrillState &state)
     review.kanjiStrokes = verdict.kanjiStrokes;
     VerdictWords words = describeVerdict(verdict, state.drawnCode.size() / 2);
     review.misfits = std::move(words.strokes);
-    review.tolerantJudgeTakes = state.tolerantJudge != 1 && tolerantJudgeTakes(state);
+    review.tolerantJudgeTakes = state.tolerantJudge != 1 && drawingAnswersQuestion(state, DrawingRule::Tolerant);
     review.line = review.tolerantJudgeTakes ? cp932::fromUtf8("設定メニューの「ゆるやかに判定する」なら正解でした")
                                             : std::move(words.line);
     return review;

@@ -148,9 +148,7 @@ JudgedAnswer DrillFlow::answerAsJudged(bool right, std::string typed) const
         static_cast<std::int32_t>(state_.drawnCode.size() / 2),
         static_cast<std::int32_t>(std::count(verdict.strokes.begin(), verdict.strokes.end(), StrokeFit::Fits))};
     if (right && state_.tolerantJudge == 1) {
-        DrillState exact = state_;
-        exact.tolerantJudge = 0;
-        answer.onlyTolerant = !drawnAnswerCorrect(exact);
+        answer.onlyTolerant = !drawingAnswersQuestion(state_, DrawingRule::Exact);
     }
     return answer;
 }
