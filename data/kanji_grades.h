@@ -45,8 +45,9 @@ private:
 };
 
 // The grade table of a program folder, read when it is first asked for and kept: a
-// missing or damaged file is taken for no file, also on later asks. Copies share what was
-// read.
+// missing or damaged file is taken for no file, also on later asks, and so is one larger
+// than the format allows (a record for every kanji), which is not read at all. Copies
+// share what was read.
 class KanjiGradeFile {
 public:
     // The table in the file at path, or null; the path of the first ask is kept.

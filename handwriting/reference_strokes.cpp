@@ -16,6 +16,10 @@ namespace {
 
 constexpr std::string_view magic = "FDMRSTK1";
 
+// Records of a kanji's two bytes, its stroke count and 255 strokes of four bytes: about
+// 15 MB in all, where the file the program ships is a few hundred kB.
+constexpr std::uint64_t largestFile = checked_table::largestKanjiTable(3 + 255 * 4);
+
 std::uint16_t key(unsigned char lead, unsigned char trail)
 {
     return static_cast<std::uint16_t>((lead << 8) | trail);
@@ -152,7 +156,7 @@ const ReferenceStrokes *ReferenceStrokeFile::get(std::string_view cp932Path) con
     if (!loaded_->tried) {
         loaded_->tried = true;
         std::string bytes;
-        if (readWholeFile(cp932Path, bytes))
+        if (readWholeFile(cp932Path, bytes, largestFile))
             loaded_->strokes = ReferenceStrokes::decode(bytes);
     }
     return loaded_->strokes ? &*loaded_->strokes : nullptr;

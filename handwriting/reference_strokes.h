@@ -95,8 +95,9 @@ private:
 };
 
 // The reference-strokes file of a program folder, read when it is first asked for and
-// kept: a missing or damaged file is taken for no file, also on later asks. Copies share
-// what was read.
+// kept: a missing or damaged file is taken for no file, also on later asks, and so is one
+// larger than the format allows (about 15 MB), which is not read at all. Copies share what
+// was read.
 class ReferenceStrokeFile {
 public:
     // The strokes in the file at path, or null; the path of the first ask is kept.

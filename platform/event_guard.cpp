@@ -17,4 +17,13 @@ void showException(const std::exception &error) noexcept
     }
 }
 
+void showOutOfMemory() noexcept
+{
+    try {
+        showErrorMessage(QStringLiteral("メモリーが足りないため、この操作を中止しました。"));
+    } catch (...) {
+        // As above.
+    }
+}
+
 } // namespace fudemaru

@@ -280,9 +280,16 @@ bool readWholeFile(const FileDescriptor &file, std::string &bytes, std::uint64_t
     return got >= 0;
 }
 
-bool readWholeFile(std::string_view cp932Path, std::string &bytes)
+bool readWholeFile(std::string_view cp932Path, std::string &bytes, std::uint64_t limit)
 {
-    return readWholeFile(openLearnerFile(cp932Path, OpenFor::Reading), bytes);
+    bytes.clear();
+    const FileDescriptor file = openLearnerFile(cp932Path, OpenFor::Reading);
+    if (const std::int64_t size = fileSize(file); size > 0 && static_cast<std::uint64_t>(size) > limit)
+        return false;
+    if (readWholeFile(file, bytes, limit) && bytes.size() <= limit)
+        return true;
+    bytes.clear();
+    return false;
 }
 
 std::vector<std::string> loadLines(std::string_view cp932Path)

@@ -73,9 +73,10 @@ std::vector<std::string> loadLines(std::string_view cp932Path);
 // limit tells the caller the file is too large). False when it cannot be read.
 bool readWholeFile(const FileDescriptor &file, std::string &bytes, std::uint64_t limit = UINT64_MAX);
 
-// Reads a whole learner's file as bytes; false when it cannot be opened or read, or is no
-// regular file.
-bool readWholeFile(std::string_view cp932Path, std::string &bytes);
+// Reads a whole learner's file as bytes; false when it cannot be opened or read, is no
+// regular file, or holds more than `limit` bytes. A file whose size is past the limit is
+// refused before anything of it is read.
+bool readWholeFile(std::string_view cp932Path, std::string &bytes, std::uint64_t limit = UINT64_MAX);
 
 // Appends the line and CR LF to a learner's file, creating the file (not its folder), in
 // one write. The line is added whole or the file is left as it was: false when the file

@@ -123,6 +123,24 @@ TEST(KanjiGradeFile, IsReadOnceAndAMissingOrDamagedFileIsNone)
     EXPECT_EQ(KanjiGradeFile{}.get(dir.dir() + "folder.dat"), nullptr);
 }
 
+// The file is read only up to a size no real one can pass: a grade for every kanji its
+// reader takes. That file is read.
+TEST(KanjiGradeFile, TheLargestFileItsFormatAllowsIsRead)
+{
+    std::vector<KanjiGrades::Entry> everyKanji;
+    for (int lead = 0; lead < 256; ++lead)
+        if (cp932::isLeadByte(static_cast<unsigned char>(lead)))
+            for (int trail = 0; trail < 256; ++trail)
+                everyKanji.push_back({{static_cast<char>(lead), static_cast<char>(trail)}, 6});
+    test::TempDir dir;
+    dir.write("kanji-grades.dat", KanjiGrades::encode(everyKanji));
+
+    const KanjiGradeFile file;
+    const KanjiGrades *read = file.get(dir.dir() + "kanji-grades.dat");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->gradeOf("\xFC\xFF"), 6);
+}
+
 const KanjiGrades &generatedTable()
 {
     static const KanjiGrades table = [] {

@@ -1,15 +1,21 @@
-// What a word list of one huge line costs in memory: the most this test binary holds
-// allocated at once while a line is read, measured through its own operator new.
+// What a word list of one huge line, or a program table of gigabytes, costs in memory: the
+// most this test binary holds allocated at once while it is read, measured through its own
+// operator new.
 
 #include "data/dictionary.h"
+#include "handwriting/reference_strokes.h"
+#include "platform/cp932.h"
 #include "quiz/answer_check.h"
+#include "quiz/drill_flow.h"
 #include "quiz/drill_state.h"
+#include "tests/support/fake_drill_view.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <new>
 
@@ -20,9 +26,13 @@ namespace {
 std::atomic<std::size_t> heldBytes{0};
 std::atomic<std::size_t> peakBytes{0};
 
+// No test here needs a block this large. A larger one is refused, as a machine without the
+// memory would: code that asks for gigabytes fails at once rather than filling them.
+constexpr std::size_t largestBlock = std::size_t{256} << 20;
+
 void *allocate(std::size_t size)
 {
-    void *block = std::malloc(size == 0 ? 1 : size);
+    void *block = size > largestBlock ? nullptr : std::malloc(size == 0 ? 1 : size);
     if (!block)
         throw std::bad_alloc();
     const std::size_t held = heldBytes += malloc_usable_size(block);
@@ -108,6 +118,60 @@ TEST_F(OneHugeLine, TheSearchForAnotherCompoundCostsAtMostTwiceItsSize)
     const std::size_t peak = peakDuring([&] { matched = drawingMatchesAHomophone(state); });
     EXPECT_FALSE(matched);
     EXPECT_LE(peak, 2 * lineSize + (1u << 20));
+}
+
+// A program table far larger than any real one can be, at the name the program reads: a
+// good file for 自 and 信 grown to 4 GiB (a sparse file, which costs no disk).
+class TableOfGigabytes : public testing::Test {
+protected:
+    static constexpr std::uintmax_t hugeSize = std::uintmax_t{4} << 30;
+
+    void make(const std::string &name, std::string_view start)
+    {
+        std::filesystem::resize_file(dir.write(name, start), hugeSize);
+    }
+
+    test::TempDir dir;
+};
+
+TEST_F(TableOfGigabytes, TheReferenceStrokesAreRefusedUnreadAndTheCodeRuleJudges)
+{
+    const auto sjis = [](const char *utf8) { return cp932::fromUtf8(utf8); };
+    make("dictionary/kanji-strokes.dat",
+         ReferenceStrokes::encode({{sjis("自"), {{20, 20, 220, 60}}}, {sjis("信"), {{128, 20, 128, 230}}}}));
+    dir.write("dictionary/jyukugo.txt", sjis("自信=じしん*1202\r\n"));
+    DrillState state;
+    state.appDir = dir.dir();
+    state.dictPath = dir.dir() + "dictionary/jyukugo.txt";
+    state.writeMode = 1;
+    state.tolerantJudge = 1;
+    state.seikaiOn = 1;
+    state.showResult = 1;
+    state.questionText = sjis("じしん");
+    state.answerText = sjis("自信");
+    state.answerCode = "1202";
+    state.entryLine = sjis("自信=じしん*1202");
+    // The code's strokes, the second upwards: within the code rule's margins, refused by
+    // the reference strokes of 信.
+    state.drawnPaths = {{{20, 20}, {60, 29}}, {{117, 20}, {117, -30}}};
+    for (const StrokePath &stroke : state.drawnPaths)
+        state.drawnCode += strokePair(strokeDigits(stroke.front().x, stroke.front().y, stroke.back().x, stroke.back().y));
+    test::FakeDrillView view;
+    DrillFlow flow(state, view, [] { return 0; });
+
+    EXPECT_LE(peakDuring([&] { flow.ResultCheck(); }), 1u << 20);
+    EXPECT_EQ(view.messages, std::vector<std::string>{sjis("正解です")});
+    EXPECT_EQ(referenceStrokes(state), nullptr);
+}
+
+TEST_F(TableOfGigabytes, TheGradesAreRefusedUnread)
+{
+    make("dictionary/kanji-grades.dat", "");
+    DrillState state;
+    const KanjiGrades *grades = nullptr;
+    // Far less than the largest file a grade table can be (46 kB): none of it is read.
+    EXPECT_LE(peakDuring([&] { grades = state.kanjiGrades.get(dir.dir() + "dictionary/kanji-grades.dat"); }), 4u << 10);
+    EXPECT_EQ(grades, nullptr);
 }
 
 } // namespace

@@ -95,6 +95,27 @@ TEST(ReferenceStrokeFile, IsReadOnceAndAMissingOrDamagedFileIsNone)
     EXPECT_EQ(ReferenceStrokeFile{}.get(dir.dir() + "folder.dat"), nullptr);
 }
 
+// The file is read only up to a size no real one can pass: every kanji its reader takes,
+// each of the most strokes a record can hold. That file is read.
+TEST(ReferenceStrokeFile, TheLargestFileItsFormatAllowsIsRead)
+{
+    std::vector<ReferenceStrokes::Entry> everyKanji;
+    const std::vector<ReferenceStroke> mostStrokes(255, ReferenceStroke{1, 2, 3, 4});
+    for (int lead = 0; lead < 256; ++lead)
+        if (cp932::isLeadByte(static_cast<unsigned char>(lead)))
+            for (int trail = 0; trail < 256; ++trail)
+                everyKanji.push_back({{static_cast<char>(lead), static_cast<char>(trail)}, mostStrokes});
+    test::TempDir dir;
+    dir.write("kanji-strokes.dat", ReferenceStrokes::encode(everyKanji));
+
+    const ReferenceStrokeFile file;
+    const ReferenceStrokes *read = file.get(dir.dir() + "kanji-strokes.dat");
+    ASSERT_NE(read, nullptr);
+    const auto last = read->compound("\xFC\xFF");
+    ASSERT_TRUE(last);
+    EXPECT_EQ((*last)[0].strokes.back(), (ReferenceStroke{1, 2, 3, 4}));
+}
+
 // The generated file against the stroke data: the same strokes, and as many for every
 // compound of the shipped list as its stored code has pairs.
 TEST(ReferenceStrokes, TheGeneratedFileHoldsTheStrokeDataOfEveryShippedCompound)

@@ -157,6 +157,34 @@ TEST(LoadLines, AFolderCannotBeOpened)
     EXPECT_THROW(loadLines(dir.dir() + "words.txt"), FileOpenError);
 }
 
+// A file of the program's own read whole up to a size that no real one passes.
+TEST(ReadWholeFile, TakesAFileUpToTheLimitAndRefusesALargerOne)
+{
+    test::TempDir dir;
+    dir.write("ten.dat", "0123456789");
+    dir.write("empty.dat", "");
+    const std::string status = "/proc/self/status"; // some hundred bytes, its size given as 0
+    const struct {
+        const char *name;
+        std::string path;
+        std::uint64_t limit;
+        bool read;
+        std::string start; // of what is read; nothing is kept of a refused file
+    } rows[] = {
+        {"at_the_limit", dir.dir() + "ten.dat", 10, true, "0123456789"},
+        {"one_byte_past_it", dir.dir() + "ten.dat", 9, false, ""},
+        {"empty_with_no_room", dir.dir() + "empty.dat", 0, true, ""},
+        {"no_size_told_within_the_limit", status, 1u << 20, true, "Name:"},
+        {"no_size_told_past_the_limit", status, 10, false, ""},
+        {"missing", dir.dir() + "none.dat", 10, false, ""},
+    };
+    for (const auto &row : rows) {
+        std::string bytes = "left over";
+        EXPECT_EQ(readWholeFile(row.path, bytes, row.limit), row.read) << row.name;
+        EXPECT_EQ(bytes.substr(0, row.read ? row.start.size() : bytes.npos), row.start) << row.name;
+    }
+}
+
 TEST(AppendLine, WritesTheLineAndCrLfCreatingTheFile)
 {
     test::TempDir dir;
