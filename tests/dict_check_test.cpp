@@ -40,6 +40,22 @@ TEST_P(DictCheck, ReportsWhatTheDrillWouldMisread)
 const std::string miyage = sjis("土産=みやげ*1212\r\n");
 const std::string gakkou = sjis("学校=がっこう*1202\r\n");
 
+// Line N (from 0) of a list of distinct compounds.
+std::string numberedLine(int n, const char *end = "\r\n")
+{
+    static const std::string kana = sjis("あいうえおかきくけこ");
+    return sjis("土産=") + kana.substr(2 * (n / 100), 2) + kana.substr(2 * (n / 10 % 10), 2) + kana.substr(2 * (n % 10), 2)
+           + "*1212" + end;
+}
+
+std::string numberedLines(int from, int to)
+{
+    std::string lines;
+    for (int n = from; n < to; ++n)
+        lines += numberedLine(n);
+    return lines;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, DictCheck,
     testing::Values(
@@ -92,6 +108,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"2: line ends in CR alone, not CR LF"}, 1},
         CheckCase{"empty_line_in_the_middle", "jyukugo.txt", miyage + "\r\n" + gakkou,
                   {"2: empty line: the drill counts it as an entry"}, 1},
+        // Earlier lines found again far back, past lines that end in LF or CR alone.
+        CheckCase{"duplicates_far_apart", "jyukugo.txt",
+                  numberedLines(0, 66) + numberedLine(66, "\n") + numberedLine(67, "\r") + numberedLines(68, 130)
+                      + numberedLine(69) + sjis("漢字=かんじ*1212\r\n") + numberedLine(129) + "A=B\r\n"
+                      + sjis("漢字=かんじ*1202\r\n") + "A=B\r\n",
+                  {"67: line ends in LF alone, not CR LF", "68: line ends in CR alone, not CR LF",
+                   "131: same line as line 70", "133: same line as line 130", "134: no \"*\" after the reading",
+                   "135: same headword and reading as line 132", "136: no \"*\" after the reading",
+                   "136: same line as line 134"},
+                  1},
         CheckCase{"nul_inside_a_line", "jyukugo.txt", miyage + std::string("AB\0=C*11\r\n", 10),
                   {"2: no \"=\" after the headword", "2: no \"*\" after the reading",
                    "2: NUL byte: the drill reads nothing from here on"},
