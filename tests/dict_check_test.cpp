@@ -108,6 +108,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {"2: line ends in CR alone, not CR LF"}, 1},
         CheckCase{"empty_line_in_the_middle", "jyukugo.txt", miyage + "\r\n" + gakkou,
                   {"2: empty line: the drill counts it as an entry"}, 1},
+        // Every control character is told as its byte's value, never written out.
+        CheckCase{"clear_screen_in_a_meaning", "yoji.txt", sjis("一石二鳥=いっせきにちょう*得") + "\x1b[2J\r\n",
+                  {"1: byte 29 (0x1B) is a control character, which a terminal or window would act on"}, 1},
+        CheckCase{"tab_in_a_reading", "jyukugo.txt", sjis("土産=みや") + "\t" + sjis("げ*1212\r\n"),
+                  {"1: byte 10 (0x09) is a control character, which a terminal or window would act on"}, 1},
+        CheckCase{"delete_after_a_kanji", "yoji.txt", sjis("一石二鳥=いっせきにちょう*得") + "\x7f\r\n",
+                  {"1: byte 29 (0x7F) is a control character, which a terminal or window would act on"}, 1},
+        CheckCase{"fields_of_spaces_only", "jyukugo.txt", sjis("　=みやげ*1212\r\n土産= 　*1212\r\n"),
+                  {"1: headword of spaces only", "2: reading of spaces only"}, 1},
         // Earlier lines found again far back, past lines that end in LF or CR alone.
         CheckCase{"duplicates_far_apart", "jyukugo.txt",
                   numberedLines(0, 66) + numberedLine(66, "\n") + numberedLine(67, "\r") + numberedLines(68, 130)

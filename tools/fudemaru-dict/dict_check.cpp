@@ -56,6 +56,27 @@ std::string shown(std::string_view bytes)
     return text;
 }
 
+// A byte that a terminal or window showing the line would act on rather than show:
+// below a space, or DEL. Neither is ever the second byte of a Shift-JIS character.
+bool isControl(char c)
+{
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
+
+// Spaces only, half-width or full-width (0x81 0x40 in Shift-JIS), and at least one.
+bool onlySpaces(std::string_view field)
+{
+    while (!field.empty()) {
+        if (field.starts_with(' '))
+            field.remove_prefix(1);
+        else if (field.starts_with("\x81\x40"))
+            field.remove_prefix(2);
+        else
+            return false;
+    }
+    return true;
+}
+
 // A stroke code is pairs of a horizontal digit 0-2 and a vertical digit 1-2.
 void checkCode(std::string_view code, std::vector<std::string> &problems)
 {
@@ -94,12 +115,16 @@ void checkFields(const SplitLine &split, ListKind kind, std::vector<std::string>
         problems.emplace_back("no \"=\" after the headword");
     else if (parts.headword.empty())
         problems.emplace_back("empty headword");
+    else if (onlySpaces(parts.headword))
+        problems.emplace_back("headword of spaces only");
     if (!split.hasStar) {
         problems.emplace_back("no \"*\" after the reading");
         return;
     }
     if (parts.reading.empty())
         problems.emplace_back("empty reading");
+    else if (onlySpaces(parts.reading))
+        problems.emplace_back("reading of spaces only");
     else if (parts.reading.find('=') != std::string_view::npos)
         problems.emplace_back("\"=\" in the reading would split the line the accepted answers (jukugo.ans) keep for it");
     if (parts.third.empty())
@@ -222,6 +247,9 @@ bool checkList(std::string_view bytes, ListKind kind, const std::function<void(c
         if (const auto offset = firstNonShiftJisByte(line))
             problems.push_back("byte " + std::to_string(*offset + 1) + " (" + hexByte(line[*offset])
                                + ") is not Shift-JIS text");
+        if (const auto control = std::find_if(line.begin(), line.end(), isControl); control != line.end())
+            problems.push_back("byte " + std::to_string(control - line.begin() + 1) + " (" + hexByte(*control)
+                               + ") is a control character, which a terminal or window would act on");
         if (line.empty()) {
             problems.emplace_back("empty line: the drill counts it as an entry");
         } else {
