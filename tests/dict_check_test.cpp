@@ -40,6 +40,22 @@ TEST_P(DictCheck, ReportsWhatTheDrillWouldMisread)
 const std::string miyage = sjis("土産=みやげ*1212\r\n");
 const std::string gakkou = sjis("学校=がっこう*1202\r\n");
 
+// Line N (from 0) of a list of distinct compounds.
+std::string numberedLine(int n, const char *end = "\r\n")
+{
+    static const std::string kana = sjis("あいうえおかきくけこ");
+    return sjis("土産=") + kana.substr(2 * (n / 100), 2) + kana.substr(2 * (n / 10 % 10), 2) + kana.substr(2 * (n % 10), 2)
+           + "*1212" + end;
+}
+
+std::string numberedLines(int from, int to)
+{
+    std::string lines;
+    for (int n = from; n < to; ++n)
+        lines += numberedLine(n);
+    return lines;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, DictCheck,
     testing::Values(
@@ -92,6 +108,25 @@ INSTANTIATE_TEST_SUITE_P(
                   {"2: line ends in CR alone, not CR LF"}, 1},
         CheckCase{"empty_line_in_the_middle", "jyukugo.txt", miyage + "\r\n" + gakkou,
                   {"2: empty line: the drill counts it as an entry"}, 1},
+        // Every control character is told as its byte's value, never written out.
+        CheckCase{"clear_screen_in_a_meaning", "yoji.txt", sjis("一石二鳥=いっせきにちょう*得") + "\x1b[2J\r\n",
+                  {"1: byte 29 (0x1B) is a control character, which a terminal or window would act on"}, 1},
+        CheckCase{"tab_in_a_reading", "jyukugo.txt", sjis("土産=みや") + "\t" + sjis("げ*1212\r\n"),
+                  {"1: byte 10 (0x09) is a control character, which a terminal or window would act on"}, 1},
+        CheckCase{"delete_after_a_kanji", "yoji.txt", sjis("一石二鳥=いっせきにちょう*得") + "\x7f\r\n",
+                  {"1: byte 29 (0x7F) is a control character, which a terminal or window would act on"}, 1},
+        CheckCase{"fields_of_spaces_only", "jyukugo.txt", sjis("　=みやげ*1212\r\n土産= 　*1212\r\n"),
+                  {"1: headword of spaces only", "2: reading of spaces only"}, 1},
+        // Earlier lines found again far back, past lines that end in LF or CR alone.
+        CheckCase{"duplicates_far_apart", "jyukugo.txt",
+                  numberedLines(0, 66) + numberedLine(66, "\n") + numberedLine(67, "\r") + numberedLines(68, 130)
+                      + numberedLine(69) + sjis("漢字=かんじ*1212\r\n") + numberedLine(129) + "A=B\r\n"
+                      + sjis("漢字=かんじ*1202\r\n") + "A=B\r\n",
+                  {"67: line ends in LF alone, not CR LF", "68: line ends in CR alone, not CR LF",
+                   "131: same line as line 70", "133: same line as line 130", "134: no \"*\" after the reading",
+                   "135: same headword and reading as line 132", "136: no \"*\" after the reading",
+                   "136: same line as line 134"},
+                  1},
         CheckCase{"nul_inside_a_line", "jyukugo.txt", miyage + std::string("AB\0=C*11\r\n", 10),
                   {"2: no \"=\" after the headword", "2: no \"*\" after the reading",
                    "2: NUL byte: the drill reads nothing from here on"},

@@ -79,6 +79,21 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"not_utf8", "compounds", "一\tいち\n" + sjis("土産") + "\tみやげ\n", {"2: headword: not UTF-8 text"}},
         RefusalCase{"a_cr_ends_a_line", "idioms", "一石二鳥\tいっせきにちょう\t一つ\rで二つ\r\n",
                     {"2: expected idiom TAB reading TAB meaning, found 1 field"}},
+        // Terminal escapes: clearing the screen, setting the window's title, the one-byte
+        // form of the escape; each would act on whatever shows the list later.
+        RefusalCase{"clear_screen_in_a_meaning", "idioms", "一石二鳥\tいっせきにちょう\t得\x1b[2J\n",
+                    {"1: meaning: control character U+001B, which a terminal or window would act on"}},
+        RefusalCase{"window_title_in_a_meaning", "idioms", "一石二鳥\tいっせきにちょう\t\x1b]0;得\x07\n",
+                    {"1: meaning: control character U+001B, which a terminal or window would act on"}},
+        RefusalCase{"c1_escape_in_a_meaning", "idioms", "一石二鳥\tいっせきにちょう\t得\u009b2J\n",
+                    {"1: meaning: control character U+009B, which a terminal or window would act on"}},
+        RefusalCase{"bell_in_a_headword", "compounds", "一\tいち\n土\a産\tみやげ\n",
+                    {"2: headword: control character U+0007, which a terminal or window would act on"}},
+        RefusalCase{"delete_in_a_reading", "compounds", "土産\tみや\x7fげ\n",
+                    {"1: reading: control character U+007F, which a terminal or window would act on"}},
+        RefusalCase{"headword_of_one_space", "compounds", "一\tいち\n \tいち\n", {"2: headword: spaces only"}},
+        RefusalCase{"idiom_of_full_width_spaces", "idioms", "\u3000\u3000\tよみ\t意味\n", {"1: headword: spaces only"}},
+        RefusalCase{"reading_of_mixed_spaces", "compounds", "一\t \u3000 \n", {"1: reading: spaces only"}},
         RefusalCase{"nul_inside_a_field", "idioms", "一石二鳥\tいっせきにちょう\t得" + std::string(1, '\0') + "る\n",
                     {"1: meaning: a NUL byte, where the drill would stop reading the list"}}),
     [](const testing::TestParamInfo<RefusalCase> &info) { return info.param.name; });

@@ -146,12 +146,25 @@ expect_learners
     || fail "the FIFO was not replaced by the picture"
 
 row="leftovers of earlier starts"
-in_folder "printf x >hit.wav.new-12345 && printf x >Fudemaru.html.new-Ab3dEf && touch -d '1 hour ago' hit.wav.new-12345 Fudemaru.html.new-Ab3dEf && printf x >dictionary/yoji.txt.new-Writ3n"
+old_wav=$(in_folder "mktemp hit.wav.new-XXXXXX")
+in_folder "printf x >Fudemaru.html.new-Ab3dEf && touch -d '1 hour ago' '$old_wav' Fudemaru.html.new-Ab3dEf && printf x >dictionary/yoji.txt.new-Writ3n"
 start
 expect_learners
-[ -e "$folder/hit.wav.new-12345" ] && fail "an old leftover copy of hit.wav stays"
+[ -e "$folder/$old_wav" ] && fail "an old leftover copy of hit.wav stays"
 [ -e "$folder/Fudemaru.html.new-Ab3dEf" ] && fail "an old leftover copy of the help stays"
 [ -e "$folder/dictionary/yoji.txt.new-Writ3n" ] || fail "a copy another start may be writing was removed"
+
+# A learner's own files whose names only start like a leftover's: the launcher's
+# leftovers end in exactly the six letters or digits its mktemp pattern makes.
+for name in dictionary/jyukugo.txt.new-mywords hit.wav.new-recording dictionary/jyukugo.txt.new-2024-backup.txt \
+    hit.wav.new-take-2 Fudemaru.html.new-; do
+    row="a learner's file named $name"
+    in_folder "printf mine >'$name' && touch -d '1 hour ago' '$name'"
+    start
+    expect_learners
+    [ "$(cat "$folder/$name" 2>/dev/null)" = mine ] || fail "the learner's file was removed"
+    in_folder "rm -f '$name'"
+done
 
 row="help is a file"
 fresh

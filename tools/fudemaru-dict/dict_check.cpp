@@ -4,6 +4,7 @@
 #include "platform/text_file.h"
 #include "quiz/entry.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -55,6 +56,27 @@ std::string shown(std::string_view bytes)
     return text;
 }
 
+// A byte that a terminal or window showing the line would act on rather than show:
+// below a space, or DEL. Neither is ever the second byte of a Shift-JIS character.
+bool isControl(char c)
+{
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
+
+// Spaces only, half-width or full-width (0x81 0x40 in Shift-JIS), and at least one.
+bool onlySpaces(std::string_view field)
+{
+    while (!field.empty()) {
+        if (field.starts_with(' '))
+            field.remove_prefix(1);
+        else if (field.starts_with("\x81\x40"))
+            field.remove_prefix(2);
+        else
+            return false;
+    }
+    return true;
+}
+
 // A stroke code is pairs of a horizontal digit 0-2 and a vertical digit 1-2.
 void checkCode(std::string_view code, std::vector<std::string> &problems)
 {
@@ -93,12 +115,16 @@ void checkFields(const SplitLine &split, ListKind kind, std::vector<std::string>
         problems.emplace_back("no \"=\" after the headword");
     else if (parts.headword.empty())
         problems.emplace_back("empty headword");
+    else if (onlySpaces(parts.headword))
+        problems.emplace_back("headword of spaces only");
     if (!split.hasStar) {
         problems.emplace_back("no \"*\" after the reading");
         return;
     }
     if (parts.reading.empty())
         problems.emplace_back("empty reading");
+    else if (onlySpaces(parts.reading))
+        problems.emplace_back("reading of spaces only");
     else if (parts.reading.find('=') != std::string_view::npos)
         problems.emplace_back("\"=\" in the reading would split the line the accepted answers (jukugo.ans) keep for it");
     if (parts.third.empty())
@@ -107,83 +133,84 @@ void checkFields(const SplitLine &split, ListKind kind, std::vector<std::string>
         checkCode(parts.third, problems);
 }
 
-// Keys met so far (whole lines, or a headword with its reading), each held as the index
-// of the line it came from, in an open-addressing table sized once for every line of
-// the text: a few bytes a line. The key's bytes are read from the text itself.
-class SeenKeys {
+// Remembers where each line, and each headword with its reading, first stood, in about
+// five bytes a line besides the text: one open-addressing table of line offsets, whose
+// keys are read from the text itself, and the offset of every 64th line, from which the
+// number of any line is found again. A line keys under its headword and reading with
+// their separators ("headword=reading*"), or whole when it lacks one of them; the two
+// kinds of key never meet, as only the first kind has a "*" after an "=" and ends there.
+class FirstLines {
 public:
-    using KeyOf = std::function<std::string_view(std::uint32_t line)>;
+    FirstLines(std::string_view text, std::size_t lines) : text_(text), slots_(lines + lines / 4 + 1, 0)
+    {
+        checkpoints_.reserve(lines / linesPerCheckpoint + 1);
+    }
 
-    SeenKeys(std::size_t lines, KeyOf keyOf) : slots_(lines + lines / 2 + 1, 0), keyOf_(std::move(keyOf)) {}
+    // Line `index` starts at `start`; lines come in order, each once.
+    void check(std::uint32_t index, std::size_t start, std::string_view line, const SplitLine &split,
+               std::vector<std::string> &problems)
+    {
+        if (index % linesPerCheckpoint == 0)
+            checkpoints_.push_back(static_cast<std::uint32_t>(start));
+        const bool whole = !split.hasEquals || !split.hasStar;
+        const std::string_view key =
+            whole ? line : line.substr(0, split.parts.headword.size() + 1 + split.parts.reading.size() + 1);
+        const auto first = firstOrNote(key, whole, static_cast<std::uint32_t>(start));
+        if (!first)
+            return;
+        const std::string number = std::to_string(lineNumberAt(*first));
+        if (lineAt(*first) == line)
+            problems.push_back("same line as line " + number);
+        else
+            problems.push_back("same headword and reading as line " + number);
+    }
 
-    // The index of the first line with this key, after noting `line` under it when it is
-    // the first.
-    std::optional<std::uint32_t> firstOrNote(std::string_view key, std::uint32_t line)
+private:
+    static constexpr std::uint32_t linesPerCheckpoint = 64;
+
+    // The line that starts at `start`: up to its line end, or the NUL or end of the text
+    // that ends it.
+    std::string_view lineAt(std::uint32_t start) const
+    {
+        const std::string_view rest = text_.substr(start);
+        return rest.substr(0, rest.find_first_of(std::string_view("\r\n\0", 3)));
+    }
+
+    // The offset of the first line with this key, after noting `start` under it when it
+    // is the first. A line holds a headword's key when it starts with it, as the key
+    // ends at the separators that end the line's own headword and reading; a whole line's
+    // key only when it is the line.
+    std::optional<std::uint32_t> firstOrNote(std::string_view key, bool whole, std::uint32_t start)
     {
         std::size_t slot = std::hash<std::string_view>()(key) % slots_.size();
         for (;; slot = slot + 1 == slots_.size() ? 0 : slot + 1) {
             if (slots_[slot] == 0) {
-                slots_[slot] = line + 1;
+                slots_[slot] = start + 1;
                 return std::nullopt;
             }
-            if (keyOf_(slots_[slot] - 1) == key)
-                return slots_[slot] - 1;
+            const std::uint32_t noted = slots_[slot] - 1;
+            const std::string_view line = lineAt(noted);
+            if (whole ? line == key : line.starts_with(key))
+                return noted;
         }
     }
 
-private:
-    std::vector<std::uint32_t> slots_; // line index + 1; 0 for an empty slot
-    KeyOf keyOf_;
-};
-
-// Remembers where each line and each headword with its reading first stood.
-class Duplicates {
-public:
-    Duplicates(std::string_view text, std::size_t lines)
-        : text_(text)
-        , lines_(lines, 0)
-        , wholeLines_(lines, [this](std::uint32_t line) { return lineAt(line); })
-        , headwordsAndReadings_(lines, [this](std::uint32_t line) { return headwordAndReading(lineAt(line)); })
+    // The number (from 1) of the line that starts at `start`, counted on from the
+    // checkpoint before it, over lines that end as the drill's reader ends them.
+    std::size_t lineNumberAt(std::uint32_t start) const
     {
-    }
-
-    void check(std::uint32_t index, std::size_t start, std::string_view line, const SplitLine &split,
-               std::vector<std::string> &problems)
-    {
-        lines_[index] = static_cast<std::uint32_t>(start);
-        if (const auto first = wholeLines_.firstOrNote(line, index)) {
-            problems.push_back("same line as line " + std::to_string(*first + 1));
-            return;
+        const auto after = std::upper_bound(checkpoints_.begin(), checkpoints_.end(), start);
+        std::size_t index = static_cast<std::size_t>(after - checkpoints_.begin() - 1) * linesPerCheckpoint;
+        for (std::size_t at = *(after - 1); at < start; ++index) {
+            const std::size_t end = text_.find_first_of("\r\n", at);
+            at = end + (text_.substr(end, 2) == "\r\n" ? 2 : 1);
         }
-        if (!split.hasEquals || !split.hasStar)
-            return;
-        if (const auto first = headwordsAndReadings_.firstOrNote(headwordAndReading(line), index))
-            problems.push_back("same headword and reading as line " + std::to_string(*first + 1));
-    }
-
-private:
-    // The line that starts at the noted offset: up to its line end, or the NUL or end of
-    // the text that ends it.
-    std::string_view lineAt(std::uint32_t index) const
-    {
-        const std::string_view rest = text_.substr(lines_[index]);
-        return rest.substr(0, rest.find_first_of(std::string_view("\r\n\0", 3)));
-    }
-
-    // "headword=reading" as it stands at the start of the line; the whole line when it
-    // lacks a separator.
-    static std::string_view headwordAndReading(std::string_view line)
-    {
-        const SplitLine split = splitAsTheDrill(line);
-        if (!split.hasEquals || !split.hasStar)
-            return line;
-        return line.substr(0, split.parts.headword.size() + 1 + split.parts.reading.size());
+        return index + 1;
     }
 
     std::string_view text_;
-    std::vector<std::uint32_t> lines_; // where each line starts in the text
-    SeenKeys wholeLines_;
-    SeenKeys headwordsAndReadings_;
+    std::vector<std::uint32_t> slots_;       // line offset + 1; 0 for an empty slot
+    std::vector<std::uint32_t> checkpoints_; // where lines 0, 64, 128... start
 };
 
 // What ends the line at offset `end` of the text, when it is not CR LF.
@@ -209,7 +236,7 @@ bool checkList(std::string_view bytes, ListKind kind, const std::function<void(c
     counter.feed(bytes);
     counter.finish();
     const std::size_t nul = bytes.find('\0');
-    Duplicates duplicates(bytes, static_cast<std::size_t>(counter.lines()));
+    FirstLines firstLines(bytes, static_cast<std::size_t>(counter.lines()));
     std::uint32_t index = 0;
     std::size_t start = 0; // where the line begins in the text: lines follow each other
     bool nulEndsALine = false;
@@ -220,12 +247,15 @@ bool checkList(std::string_view bytes, ListKind kind, const std::function<void(c
         if (const auto offset = firstNonShiftJisByte(line))
             problems.push_back("byte " + std::to_string(*offset + 1) + " (" + hexByte(line[*offset])
                                + ") is not Shift-JIS text");
+        if (const auto control = std::find_if(line.begin(), line.end(), isControl); control != line.end())
+            problems.push_back("byte " + std::to_string(control - line.begin() + 1) + " (" + hexByte(*control)
+                               + ") is a control character, which a terminal or window would act on");
         if (line.empty()) {
             problems.emplace_back("empty line: the drill counts it as an entry");
         } else {
             const SplitLine split = splitAsTheDrill(line);
             checkFields(split, kind, problems);
-            duplicates.check(index, start, bytes.substr(start, line.size()), split, problems);
+            firstLines.check(index, start, line, split, problems);
         }
         const std::size_t end = start + line.size();
         start = end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1);

@@ -22,12 +22,46 @@ std::vector<std::string_view> splitTabs(std::string_view line)
     }
 }
 
+std::string codePoint(char32_t character)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));
+    return text;
+}
+
 // A character for a message: itself in quotes and its code point.
 std::string describe(char32_t character)
 {
-    char codePoint[16];
-    std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(character));
-    return "\"" + dictgen::toUtf8(character) + "\" (" + codePoint + ")";
+    return "\"" + dictgen::toUtf8(character) + "\" (" + codePoint(character) + ")";
+}
+
+// The first control character of UTF-8 text other than NUL: C0 (below a space), DEL or
+// C1 (U+0080 to U+009F, two bytes from 0xC2 0x80), which a terminal or window showing
+// the list would act on rather than show.
+std::optional<char32_t> firstControl(std::string_view utf8)
+{
+    for (std::size_t at = 0; at < utf8.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(utf8[at]);
+        if ((byte != 0 && byte < 0x20) || byte == 0x7F)
+            return byte;
+        if (byte == 0xC2 && at + 1 < utf8.size() && static_cast<unsigned char>(utf8[at + 1]) <= 0x9F)
+            return static_cast<unsigned char>(utf8[at + 1]);
+    }
+    return std::nullopt;
+}
+
+// Spaces only, half-width or full-width (U+3000), and at least one.
+bool onlySpaces(std::string_view utf8)
+{
+    while (!utf8.empty()) {
+        if (utf8.starts_with(' '))
+            utf8.remove_prefix(1);
+        else if (utf8.starts_with("\u3000"))
+            utf8.remove_prefix(3);
+        else
+            return false;
+    }
+    return true;
 }
 
 class LineImport {
@@ -44,22 +78,33 @@ public:
     // The field in Shift-JIS, or nothing when it is refused. `separator` is the byte that
     // would end this field early in the drill's split (0 for none); a reading is also
     // refused an "=", since its line in the accepted answers is split at the first "=".
+    // A headword or reading is what the learner types back: one of spaces only could
+    // never be told from an empty answer.
     std::optional<std::string> field(const char *name, std::string_view text, char separator, bool reading = false)
     {
+        const bool typed = std::string_view(name) != "meaning";
         const std::size_t before = refusals_;
         if (text.empty())
             refuse(name, "empty");
         else if (!dictgen::isUtf8(text))
             refuse(name, "not UTF-8 text");
+        else if (typed && onlySpaces(text))
+            refuse(name, "spaces only");
         if (refusals_ != before)
             return std::nullopt;
 
         if (text.find('\0') != std::string_view::npos)
             refuse(name, "a NUL byte, where the drill would stop reading the list");
+        // A control character is told once, and never as itself.
+        const auto control = firstControl(text);
+        if (control)
+            refuse(name, "control character " + codePoint(*control) + ", which a terminal or window would act on");
         if (separator != 0 && text.find(separator) != std::string_view::npos)
             refuse(name, std::string("\"") + separator + "\" would end the " + name + " there in the drill's split");
         if (reading && text.find('=') != std::string_view::npos)
             refuse(name, "\"=\" would split the line the accepted answers (jukugo.ans) keep for it");
+        if (control)
+            return std::nullopt;
         try {
             std::string bytes = cp932::fromUtf8(text);
             if (refusals_ == before)

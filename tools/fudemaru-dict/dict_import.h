@@ -37,10 +37,11 @@ struct ImportResult {
 // order mark at the start is skipped; blank lines and lines starting with "#" are
 // skipped. A compound's stroke code is computed from `strokes` as the generator computes
 // the shipped ones (the idioms need no strokes). Each refusal goes to `report`:
-// a wrong number of fields, an empty field, text that is not UTF-8 or has no Shift-JIS
-// form, what the drill would split otherwise ("=" in the headword, "*" in the reading, a
-// NUL anywhere), an "=" in the reading, which would split its line in the accepted
-// answers, and a compound with a character missing from `strokes`.
+// a wrong number of fields, an empty field, a headword or reading of spaces only, text
+// that is not UTF-8 or has no Shift-JIS form, a control character (below a space, DEL,
+// U+0080 to U+009F), what the drill would split otherwise ("=" in the headword, "*" in
+// the reading, a NUL anywhere), an "=" in the reading, which would split its line in the
+// accepted answers, and a compound with a character missing from `strokes`.
 ImportResult importList(std::string_view utf8, ListKind kind, const dictgen::StrokeTable &strokes,
                         const RefusalReport &report);
 
