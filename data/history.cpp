@@ -166,14 +166,23 @@ int migrate(sqlite3 *db)
 // append to the log. synchronous = FULL syncs the log at every commit, so an answer
 // whose record call returned survives a power cut as well as a killed process; it costs
 // one fsync per answer (bench/history_bench measures it against NORMAL).
+// The switch to WAL needs the file to itself for a moment: a second instance that opens a
+// new history at the same time and is still reading it makes the switch answer with the
+// old mode, so it is asked again, for as long as a busy file is waited for.
 int setWriteMode(sqlite3 *db)
 {
-    Statement mode;
-    int code = mode.prepare(db, "PRAGMA journal_mode = WAL");
-    if (code != SQLITE_OK || (code = mode.step()) != SQLITE_ROW)
-        return code;
-    if (mode.bytes(0) != "wal")
-        return SQLITE_BUSY; // another instance kept the old journal open
+    constexpr int pauseMilliseconds = 10;
+    for (int waited = 0;; waited += pauseMilliseconds) {
+        Statement mode;
+        int code = mode.prepare(db, "PRAGMA journal_mode = WAL");
+        if (code != SQLITE_OK || (code = mode.step()) != SQLITE_ROW)
+            return code;
+        if (mode.bytes(0) == "wal")
+            break;
+        if (waited >= historyBusyMilliseconds)
+            return SQLITE_BUSY; // another instance kept the old journal open
+        sqlite3_sleep(pauseMilliseconds);
+    }
     return execute(db, "PRAGMA synchronous = FULL");
 }
 
