@@ -138,8 +138,7 @@ ReplaceResult replaceWholeFile(std::string_view cp932Path, std::uint64_t sizeLim
         current = openLearnerFileAt(target, OpenFor::Updating);
         if (!current)
             return ReplaceResult::Failed;
-        lockLearnerFile(current);
-        if (::fstat(current.get(), &old) != 0)
+        if (!lockLearnerFile(current) || ::fstat(current.get(), &old) != 0)
             return ReplaceResult::Failed;
         if (old.st_size > static_cast<off_t>(sizeLimit))
             return ReplaceResult::TooLarge;

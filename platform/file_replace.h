@@ -25,7 +25,8 @@ using Rewrite = std::function<std::optional<std::string>(const std::string *curr
 
 // Rewrites the file at the Shift-JIS path, creating it when needed. The file is locked
 // while it is read and replaced, as appendLine locks it, so that no line another run of
-// the program appends meanwhile is lost. The new file keeps the old one's mode and, where
+// the program appends meanwhile is lost; a lock another program keeps longer than
+// lockPatience fails the replace, the file as it was. The new file keeps the old one's mode and, where
 // this user may give it, its owner. When nothing can be made beside it (a read-only
 // folder) or put in its place (a file mounted there), an existing file is written over
 // where it stands. A symbolic link stays and the file it leads to is replaced (created,

@@ -72,14 +72,41 @@ std::int64_t fileSize(const FileDescriptor &file)
     return info.st_size;
 }
 
-void lockLearnerFile(const FileDescriptor &file)
+namespace {
+
+LockClock &lockClock()
 {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    static LockClock clock = [] { return std::chrono::steady_clock::now(); };
+    return clock;
+}
+
+LockPause &lockPause()
+{
+    static LockPause pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
+    return pause;
+}
+
+} // namespace
+
+LockClock setLockClock(LockClock clock)
+{
+    return std::exchange(lockClock(), std::move(clock));
+}
+
+LockPause setLockPause(LockPause pause)
+{
+    return std::exchange(lockPause(), std::move(pause));
+}
+
+bool lockLearnerFile(const FileDescriptor &file)
+{
+    const auto giveUp = lockClock()() + lockPatience;
     while (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= giveUp)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if ((errno != EWOULDBLOCK && errno != EINTR) || lockClock()() >= giveUp)
+            return false;
+        lockPause()();
     }
+    return true;
 }
 
 bool stillNamed(const FileDescriptor &file, const std::filesystem::path &path, Links links)

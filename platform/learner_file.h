@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -48,9 +50,22 @@ std::int64_t readSome(const FileDescriptor &file, char *buffer, std::size_t size
 std::int64_t fileSize(const FileDescriptor &file);
 
 // Locks an open file for the program's own appends and replaces, which lock it too, so
-// that they take turns. A lock that some other program keeps is waited for two seconds at
-// most, and the caller then goes on without it: the window must never hang on a file.
-void lockLearnerFile(const FileDescriptor &file);
+// that they take turns. A lock that some other program keeps is waited for lockPatience
+// at most; false when it did not come, and the caller then leaves the file alone.
+bool lockLearnerFile(const FileDescriptor &file);
+
+// Long enough for another program to write a line or two, short enough for a learner
+// who clicked to hear that the file is busy.
+constexpr std::chrono::milliseconds lockPatience{2000};
+
+// What the wait for a lock reads its time from, and what it does between two tries: the
+// steady clock and a short sleep, unless replaced. The windows replace the pause so that
+// they repaint and their timers tick meanwhile; tests replace the clock and advance it by
+// hand. Each returns the one it replaced.
+using LockClock = std::function<std::chrono::steady_clock::time_point()>;
+using LockPause = std::function<void()>;
+LockClock setLockClock(LockClock clock);
+LockPause setLockPause(LockPause pause);
 
 // The path still names the open file (a replace, or a clean-up, may have taken it since):
 // the path itself, or, with Links::Follow, where its symbolic links lead.

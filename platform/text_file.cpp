@@ -300,16 +300,16 @@ std::vector<std::string> loadLines(std::string_view cp932Path)
 namespace {
 
 // The file opened for appending and locked, so that what a failed write added is told
-// apart from the lines of other runs of the program. A replace of the file (which locks it
-// too) may put a new file in its place while this one waits for the lock; the line then
-// goes to the new one.
+// apart from the lines of other runs of the program, and no line lands inside a line
+// another program is writing. Nothing when the lock does not come in time. A replace of
+// the file (which locks it too) may put a new file in its place while this one waits for
+// the lock; the line then goes to the new one.
 FileDescriptor openLockedForAppending(const std::filesystem::path &path)
 {
     for (int attempt = 0; attempt < 10; ++attempt) {
         FileDescriptor file = openLearnerFileAt(path, OpenFor::Appending);
-        if (!file)
-            return file;
-        lockLearnerFile(file);
+        if (!file || !lockLearnerFile(file))
+            return {};
         if (stillNamed(file, path, Links::Follow))
             return file;
     }
