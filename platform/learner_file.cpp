@@ -37,7 +37,7 @@ FileDescriptor openLearnerFileAt(const std::filesystem::path &path, OpenFor purp
     switch (purpose) {
     case OpenFor::Reading: flags |= O_RDONLY; break;
     case OpenFor::Appending: flags |= O_RDWR | O_APPEND | O_CREAT; break;
-    case OpenFor::Updating: flags |= O_RDWR; break;
+    case OpenFor::Updating: flags |= O_RDWR | O_CREAT; break;
     }
     int fd;
     do
@@ -98,15 +98,24 @@ LockPause setLockPause(LockPause pause)
     return std::exchange(lockPause(), std::move(pause));
 }
 
-bool lockLearnerFile(const FileDescriptor &file)
+FileDescriptor openLockedLearnerFile(const std::filesystem::path &path, OpenFor purpose)
 {
+    // One patience for the whole wait, however often the file is replaced meanwhile.
     const auto giveUp = lockClock()() + lockPatience;
-    while (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || lockClock()() >= giveUp)
-            return false;
-        lockPause()();
+    for (;;) {
+        FileDescriptor file = openLearnerFileAt(path, purpose);
+        if (!file)
+            return {};
+        while (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || lockClock()() >= giveUp)
+                return {};
+            lockPause()();
+        }
+        if (stillNamed(file, path, Links::Follow))
+            return file;
+        if (lockClock()() >= giveUp)
+            return {};
     }
-    return true;
 }
 
 bool stillNamed(const FileDescriptor &file, const std::filesystem::path &path, Links links)
