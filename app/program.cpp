@@ -10,6 +10,7 @@
 #include "platform/message_boxes.h"
 #include "platform/sound_canberra.h"
 #include "platform/url_opener.h"
+#include "platform/window_waits.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -27,6 +28,7 @@ int runProgram(QApplication &application)
     QApplication::setWindowIcon(programIcon());
     QApplication::setDesktopFileName(QStringLiteral("org.fudemaru.Fudemaru"));
     bindJapaneseFaces();
+    keepWindowsRunningDuringFileWaits();
 
     // The toolkit's own dialogs (the file chooser, standard buttons) speak Japanese too.
     QTranslator toolkitTexts;

@@ -221,7 +221,9 @@ void IniProfile::writeString(std::string_view section, std::string_view key, std
     case ReplaceResult::TooLarge:
         throw FileTooLargeError(path_, sizeLimit);
     case ReplaceResult::Failed:
-        throw FileWriteError(path_);
+        throw FileWriteError(path_, FileWriteError::File::AsItWas);
+    case ReplaceResult::Unsure:
+        throw FileWriteError(path_, FileWriteError::File::MayHoldTheNewText);
     }
 }
 

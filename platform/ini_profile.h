@@ -47,11 +47,14 @@ public:
     // written beside it, so a failed write never leaves it cut short; the new one keeps
     // the old one's mode and, where this user may give it, its owner. When nothing can be
     // made beside it (a read-only folder) or put in its place (a file mounted there), an
-    // existing file is written over where it stands. A symbolic link
+    // existing file is written over where it stands, so that it reads as the old settings
+    // or the new ones wherever the save stops. The file is locked from the read to the
+    // write, so that two programs saving at once keep each other's keys. A symbolic link
     // stays and the file it leads to is replaced (created, when it is missing). Raises
     // FileWriteError when the file itself may not be written by this user, is no regular
-    // file or cannot be replaced, and FileTooLargeError when it is larger than sizeLimit;
-    // the file is then left untouched.
+    // file, cannot be replaced or stays locked by another program, its message saying
+    // whether the file was left as it was; FileTooLargeError when it is larger than
+    // sizeLimit, the file then left untouched.
     void writeString(std::string_view section, std::string_view key, std::string_view value) const;
 
 private:

@@ -37,7 +37,7 @@ FileDescriptor openLearnerFileAt(const std::filesystem::path &path, OpenFor purp
     switch (purpose) {
     case OpenFor::Reading: flags |= O_RDONLY; break;
     case OpenFor::Appending: flags |= O_RDWR | O_APPEND | O_CREAT; break;
-    case OpenFor::Updating: flags |= O_RDWR; break;
+    case OpenFor::Updating: flags |= O_RDWR | O_CREAT; break;
     }
     int fd;
     do
@@ -72,13 +72,49 @@ std::int64_t fileSize(const FileDescriptor &file)
     return info.st_size;
 }
 
-void lockLearnerFile(const FileDescriptor &file)
+namespace {
+
+LockClock &lockClock()
 {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= giveUp)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    static LockClock clock = [] { return std::chrono::steady_clock::now(); };
+    return clock;
+}
+
+LockPause &lockPause()
+{
+    static LockPause pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
+    return pause;
+}
+
+} // namespace
+
+LockClock setLockClock(LockClock clock)
+{
+    return std::exchange(lockClock(), std::move(clock));
+}
+
+LockPause setLockPause(LockPause pause)
+{
+    return std::exchange(lockPause(), std::move(pause));
+}
+
+FileDescriptor openLockedLearnerFile(const std::filesystem::path &path, OpenFor purpose)
+{
+    // One patience for the whole wait, however often the file is replaced meanwhile.
+    const auto giveUp = lockClock()() + lockPatience;
+    for (;;) {
+        FileDescriptor file = openLearnerFileAt(path, purpose);
+        if (!file)
+            return {};
+        while (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || lockClock()() >= giveUp)
+                return {};
+            lockPause()();
+        }
+        if (stillNamed(file, path, Links::Follow))
+            return file;
+        if (lockClock()() >= giveUp)
+            return {};
     }
 }
 

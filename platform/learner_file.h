@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -27,7 +29,8 @@ private:
 enum class OpenFor {
     Reading,
     Appending, // read, and written at the end; a missing file is created (not its folder)
-    Updating,  // an existing file, read and written in place; it must be writable as it stands
+    Updating,  // read and written in place; a missing file is created (not its folder), and
+               // an existing one must be writable as it stands
 };
 
 // The one way the program opens a file a learner may have put in place (word lists,
@@ -47,10 +50,26 @@ std::int64_t readSome(const FileDescriptor &file, char *buffer, std::size_t size
 // The size of an open file, or -1 when it cannot be told.
 std::int64_t fileSize(const FileDescriptor &file);
 
-// Locks an open file for the program's own appends and replaces, which lock it too, so
-// that they take turns. A lock that some other program keeps is waited for two seconds at
-// most, and the caller then goes on without it: the window must never hang on a file.
-void lockLearnerFile(const FileDescriptor &file);
+// Opens the file as openLearnerFileAt does and locks it for the program's own appends and
+// replaces, which lock it too, so that they take turns. A replace may put a new file in
+// the path's place while this one waits: the one the path names once the lock is had is
+// taken (where its symbolic links lead). A lock that some other program keeps is waited
+// for lockPatience at most; nothing when it does not come then, nor when the file cannot
+// be opened, and the caller then leaves the file alone.
+FileDescriptor openLockedLearnerFile(const std::filesystem::path &path, OpenFor purpose);
+
+// Long enough for another program to write a line or two, short enough for a learner
+// who clicked to hear that the file is busy.
+constexpr std::chrono::milliseconds lockPatience{2000};
+
+// What the wait for a lock reads its time from, and what it does between two tries: the
+// steady clock and a short sleep, unless replaced. The windows replace the pause so that
+// they repaint and their timers tick meanwhile; tests replace the clock and advance it by
+// hand. Each returns the one it replaced.
+using LockClock = std::function<std::chrono::steady_clock::time_point()>;
+using LockPause = std::function<void()>;
+LockClock setLockClock(LockClock clock);
+LockPause setLockPause(LockPause pause);
 
 // The path still names the open file (a replace, or a clean-up, may have taken it since):
 // the path itself, or, with Links::Follow, where its symbolic links lead.

@@ -19,8 +19,11 @@ IntegerConversionError::IntegerConversionError(std::string_view text)
 {
 }
 
-FileWriteError::FileWriteError(std::string_view path)
-    : LibraryError("Unable to write to " + std::string(path))
+FileWriteError::FileWriteError(std::string_view path, File file)
+    : LibraryError("Unable to write to " + std::string(path) + "\n"
+                   + cp932::fromUtf8(file == File::AsItWas
+                                         ? "ファイルは元のままです。"
+                                         : "ファイルには新しい設定が入ったかもしれませんが、ディスクに残ったかは確かめられませんでした。"))
 {
 }
 

@@ -32,10 +32,12 @@ public:
     explicit IntegerConversionError(std::string_view text);
 };
 
-// "Unable to write to %s".
+// "Unable to write to %s", and a line telling whether the file was left as it was or may
+// hold the new text.
 class FileWriteError : public LibraryError {
 public:
-    explicit FileWriteError(std::string_view path);
+    enum class File { AsItWas, MayHoldTheNewText };
+    FileWriteError(std::string_view path, File file);
 };
 
 // A settings file too large to be anything but damaged: it is neither read nor written.

@@ -304,33 +304,14 @@ std::vector<std::string> loadLines(std::string_view cp932Path)
     return lines;
 }
 
-namespace {
-
-// The file opened for appending and locked, so that what a failed write added is told
-// apart from the lines of other runs of the program. A replace of the file (which locks it
-// too) may put a new file in its place while this one waits for the lock; the line then
-// goes to the new one.
-FileDescriptor openLockedForAppending(const std::filesystem::path &path)
-{
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        FileDescriptor file = openLearnerFileAt(path, OpenFor::Appending);
-        if (!file)
-            return file;
-        lockLearnerFile(file);
-        if (stillNamed(file, path, Links::Follow))
-            return file;
-    }
-    return {};
-}
-
-} // namespace
-
 bool appendLine(std::string_view cp932Path, std::string_view line)
 {
     const std::filesystem::path path = nativePath(cp932Path);
     struct stat before;
     const bool existed = ::stat(path.c_str(), &before) == 0;
-    const FileDescriptor file = openLockedForAppending(path);
+    // Locked, so that what a failed write added is told apart from the lines of other runs
+    // of the program, and no line lands inside a line another program is writing.
+    const FileDescriptor file = openLockedLearnerFile(path, OpenFor::Appending);
     if (!file)
         return false;
     const std::int64_t oldSize = fileSize(file);

@@ -80,9 +80,10 @@ bool readWholeFile(std::string_view cp932Path, std::string &bytes, std::uint64_t
 
 // Appends the line and CR LF to a learner's file, creating the file (not its folder), in
 // one write. The line is added whole or the file is left as it was: false when the file
-// cannot be opened, or when the write fails (a full disk, say), after cutting off what
-// the write added (never a line another program appended after it). Other appends of
-// the program wait while one is under way. When the file does not end with a line end, one is written first,
+// cannot be opened, when another program keeps it locked for longer than lockPatience
+// (nothing is written then), or when the write fails (a full disk, say), after cutting
+// off what the write added (never a line another program appended after it). Other
+// appends of the program wait while one is under way. When the file does not end with a line end, one is written first,
 // so the line starts a line of its own and the last one is left as it was.
 bool appendLine(std::string_view cp932Path, std::string_view line);
 

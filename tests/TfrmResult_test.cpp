@@ -2,11 +2,14 @@
 #include "dialogs/TfrmResult.h"
 #include "dialogs/stroke_order_picture.h"
 #include "platform/cp932.h"
+#include "tests/support/lock_holder.h"
+#include "tests/support/lock_waits.h"
 #include "tests/support/running_program.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +155,58 @@ TEST(TfrmResult, AFailedAppendShowsTheMessageAndLeavesTheButtonForAnotherTry)
               QStringLiteral("ファイルを開く事ができませんでした\n"
                              "この辞書ファイルには正解を保存するファイルが関連付けていない可能性があります。\n"
                              "“ﾌｧｲﾙ->ﾌｧｲﾙの関連付け”で関連付けを行ってください"));
+}
+
+// Another program keeps jukugo.ans locked when 正解にする is clicked. The window runs on
+// while the click waits (a timer fires in the middle of it), and the line is written once
+// the lock is free, or not at all when it does not come in time: then the message of a
+// file that cannot be opened, and the button stays for another try. The wait's clock
+// moves only by hand.
+TEST(TfrmResult, AcceptWaitsForALockAnotherProgramKeepsWithTheWindowRunning)
+{
+    const QString cannotOpen = QStringLiteral("ファイルを開く事ができませんでした\n"
+                                              "この辞書ファイルには正解を保存するファイルが関連付けていない可能性があります。\n"
+                                              "“ﾌｧｲﾙ->ﾌｧｲﾙの関連付け”で関連付けを行ってください");
+    const struct {
+        const char *name;
+        bool lockComes;
+        std::string after;
+        bool enabledAfter;
+        std::vector<QString> messages;
+    } rows[] = {
+        {"the other program lets go", true, sjis("前から=11\r\nみやげ=2112\r\n"), false, {}},
+        {"the lock does not come in time", false, sjis("前から=11\r\n"), true, {cannotOpen}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        WrongDrawing program;
+        const std::filesystem::path file = program.dir.write("jukugo.ans", sjis("前から=11\r\n"));
+        test::HandLockClock clock;
+        test::LockHolder other(file);
+        ASSERT_TRUE(other.holding());
+        bool clicking = false;
+        bool ranDuringTheClick = false;
+        program.grade([&] {
+            QTimer::singleShot(0, [&] {
+                ranDuringTheClick = clicking;
+                EXPECT_EQ(program.dir.read("jukugo.ans"), sjis("前から=11\r\n"));
+                if (row.lockComes)
+                    other.release();
+                else
+                    clock.now += lockPatience;
+            });
+            clicking = true;
+            QTest::mouseClick(frmResult->cmdAtari, Qt::LeftButton);
+            clicking = false;
+            EXPECT_EQ(frmResult->cmdAtari->isEnabled(), row.enabledAfter);
+            EXPECT_TRUE(frmResult->isVisible());
+            frmResult->close();
+        });
+        EXPECT_TRUE(ranDuringTheClick);
+        other.release();
+        EXPECT_EQ(program.dir.read("jukugo.ans"), row.after);
+        EXPECT_EQ(program.boxes.texts(), row.messages);
+    }
 }
 
 } // namespace

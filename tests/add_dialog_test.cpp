@@ -4,6 +4,8 @@
 #include "platform/cp932.h"
 #include "quiz/entry.h"
 #include "tests/support/input_method.h"
+#include "tests/support/lock_holder.h"
+#include "tests/support/lock_waits.h"
 #include "tests/support/program.h"
 #include "tests/support/stroke_data.h"
 
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -379,6 +382,70 @@ TEST(AddDialog, AMissingDictionaryFolderEndsTheCommandSilentlyAndKeepsEverything
     EXPECT_FALSE(d.padIsWhite());
     EXPECT_EQ(frmAdd->txt4kanji->text(), text("一期一会"));
     EXPECT_EQ(frmAdd->txtMean->text(), text("一生に一度"));
+}
+
+// Another program keeps the word list locked when 追加 is clicked. The window runs on while
+// the click waits (a timer fires in the middle of it); the entry is added once the lock is
+// free, or, when the lock does not come in time, the add ends as for a file that cannot
+// be opened: silently, nothing written, every edit kept. The wait's clock moves only by
+// hand.
+TEST(AddDialog, AnAddWaitsForALockAnotherProgramKeepsWithTheWindowRunning)
+{
+    const struct {
+        const char *name;
+        bool idiom;
+        bool lockComes;
+    } rows[] = {
+        {"compound, the other program lets go", false, true},
+        {"compound, the lock does not come in time", false, false},
+        {"idiom, the other program lets go", true, true},
+        {"idiom, the lock does not come in time", true, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        AddDialog d;
+        d.fillCompound("土産", "みやげ");
+        d.drawTsuchi();
+        if (row.idiom)
+            d.fillIdiom(text("一期一会"), text("いちごいちえ"), text("一生に一度"));
+        const std::string file = row.idiom ? idiomFile : compoundFile;
+        const std::string before = row.idiom ? existingIdiom : existingCompound;
+        const std::string line = row.idiom ? sjis("一期一会=いちごいちえ*一生に一度\r\n") : sjis("土産=みやげ*110211\r\n");
+        test::HandLockClock clock;
+        test::LockHolder other(d.dir.path() / file);
+        ASSERT_TRUE(other.holding());
+        bool clicking = false;
+        bool ranDuringTheClick = false;
+        QTimer::singleShot(0, [&] {
+            ranDuringTheClick = clicking;
+            EXPECT_EQ(d.dir.read(file), before);
+            if (row.lockComes)
+                other.release();
+            else
+                clock.now += lockPatience;
+        });
+        clicking = true;
+        d.add();
+        clicking = false;
+        EXPECT_TRUE(ranDuringTheClick);
+        other.release();
+        EXPECT_EQ(d.dir.read(file), row.lockComes ? before + line : before);
+        if (row.lockComes) {
+            const char *added = row.idiom ? "一期一会=いちごいちえ を追加しました。" : "土産=みやげ を追加しました。";
+            EXPECT_EQ(d.program.boxes.texts(), std::vector<QString>{text(added)});
+        } else {
+            EXPECT_TRUE(d.program.boxes.boxes().empty());
+            EXPECT_EQ(frmAdd->txtKanji->text(), text("土産"));
+            EXPECT_EQ(frmAdd->drawnCode, "110211");
+            EXPECT_FALSE(d.padIsWhite());
+            if (row.idiom) {
+                EXPECT_EQ(frmAdd->txt4kanji->text() + frmAdd->txt4yomi->text() + frmAdd->txtMean->text(),
+                          text("一期一会いちごいちえ一生に一度"));
+            } else {
+                EXPECT_EQ(frmAdd->txtYomi->text(), text("みやげ"));
+            }
+        }
+    }
 }
 
 TEST(AddDialog, AnEntryThatWouldReadBackDifferentlyIsRefused)

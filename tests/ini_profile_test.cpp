@@ -1,3 +1,5 @@
+#include "platform/cp932.h"
+#include "platform/file_replace.h"
 #include "platform/ini_profile.h"
 #include "platform/library_error.h"
 #include "tests/support/mount_namespace.h"
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -131,6 +134,9 @@ TEST(IniProfile, NonIntegerValueIsAnError)
     EXPECT_EQ(ini.readInteger("SETUP", "HazureOn", "0"), 2);
 }
 
+// The line of a failed save's message that says the file was not changed.
+const std::string leftAsItWas = cp932::fromUtf8("ファイルは元のままです。");
+
 TEST(IniProfile, UnwritableFileIsAnErrorAndNothingIsLeftBehind)
 {
     test::TempDir dir;
@@ -140,7 +146,7 @@ TEST(IniProfile, UnwritableFileIsAnErrorAndNothingIsLeftBehind)
         ini.writeString("SETUP", "ShowResult", "1");
         FAIL() << "no error";
     } catch (const FileWriteError &error) {
-        EXPECT_EQ(std::string(error.what()), "Unable to write to " + dir.dir() + "Setup.ini");
+        EXPECT_EQ(std::string(error.what()), "Unable to write to " + dir.dir() + "Setup.ini\n" + leftAsItWas);
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
@@ -263,7 +269,7 @@ TEST(IniProfile, AFileTheUserMayNotWriteIsRefusedAndLeftAsItWas)
         try {
             IniProfile(dir.dir() + "Setup.ini").writeString("SETUP", "ShowResult", "0");
         } catch (const FileWriteError &error) {
-            return std::string(error.what()) == "Unable to write to " + dir.dir() + "Setup.ini";
+            return std::string(error.what()) == "Unable to write to " + dir.dir() + "Setup.ini\n" + leftAsItWas;
         }
         return false;
     }));
@@ -329,6 +335,199 @@ TEST(IniProfile, AFileMountedInItsPlaceIsWrittenInPlace)
     EXPECT_EQ(readAll(mounted), "[SETUP]\r\nShowResult=0\r\nHazureOn=1\r\n");
     EXPECT_EQ(readAll(file), "[SETUP]\r\nShowResult=1\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 2);
+}
+
+// The settings before a save of HazureSound in place, and what the file must read as
+// after it: the old text or the new one, followed at most by blank lines (the room a
+// save takes before it writes), never a cut line or a fragment of the old text.
+const std::string settingsBefore = "[SETUP]\r\nShowResult=1\r\nHazureSound=/home/learner/my-sounds/buzzer.wav\r\n";
+
+bool readsAs(const std::string &file, const std::string &text)
+{
+    return file.starts_with(text) && file.find_first_not_of('\n', text.size()) == std::string::npos;
+}
+
+// Runs `run` in a child, in a mount namespace of its own, so that no mount outlives it.
+// The child's exit status (128 and the signal when a signal ended it), 77 where no
+// namespace can be made.
+int inOwnMountNamespace(const std::function<int()> &run)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return -1;
+    if (child == 0)
+        std::_Exit(test::enterOwnMountNamespace() ? run() : 77);
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+}
+
+// Mounts the file over Setup.ini in the folder, which is made empty when missing.
+bool mountOverSetupIni(const fs::path &file, const fs::path &folder)
+{
+    const fs::path setupIni = folder / "Setup.ini";
+    if (!fs::exists(setupIni))
+        std::ofstream(setupIni) << "";
+    return ::mount(file.c_str(), setupIni.c_str(), nullptr, MS_BIND, nullptr) == 0;
+}
+
+// A save in place killed after each of its steps leaves the file reading as the old
+// settings or the new ones, whether the new text is the longer or the shorter.
+TEST(IniProfile, ASaveInPlaceKilledAtEachStepLeavesTheOldOrTheNewSettings)
+{
+    const std::string longer = "/home/learner/my-sounds/a-much-longer-name-for-the-buzzer.wav";
+    const struct {
+        const char *name;
+        std::string value;
+        InPlaceStep killedAfter;
+        bool readsNew;
+    } rows[] = {
+        {"longer, room taken", longer, InPlaceStep::RoomTaken, false},
+        {"longer, written", longer, InPlaceStep::Written, true},
+        {"longer, cut", longer, InPlaceStep::Cut, true},
+        {"shorter, written", "b.wav", InPlaceStep::Written, true},
+        {"shorter, cut", "b.wav", InPlaceStep::Cut, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        test::TempDir dir;
+        const fs::path mounted = dir.path() / "kept-elsewhere.ini";
+        std::ofstream(mounted) << settingsBefore;
+        const IniProfile ini(dir.dir() + "Setup.ini");
+        const int status = inOwnMountNamespace([&] {
+            if (!mountOverSetupIni(mounted, dir.path()))
+                return 77;
+            setInPlaceStepHook([&](InPlaceStep step) {
+                if (step == row.killedAfter)
+                    ::raise(SIGKILL);
+            });
+            try {
+                ini.writeString("SETUP", "HazureSound", row.value);
+            } catch (const LibraryError &) {
+                return 1;
+            }
+            return 0;
+        });
+        if (status == 77)
+            GTEST_SKIP() << "no mount namespace can be made here";
+        EXPECT_EQ(status, 128 + SIGKILL) << "the save was not stopped at its step";
+        const std::string after = iniWithValue(settingsBefore, "SETUP", "HazureSound", row.value);
+        const std::string file = readAll(mounted);
+        EXPECT_TRUE(readsAs(file, row.readsNew ? after : settingsBefore)) << file;
+    }
+}
+
+// Setup.ini is mounted over a file on a full disk. A save that needs more room than the
+// file has fails, says the file was left as it was, and leaves it so; one that fits in
+// the file's room is saved.
+TEST(IniProfile, ASaveInPlaceOnAFullDiskIsWholeOrLeavesTheFileAsItWas)
+{
+    // The old text nearly fills a page of the disk, which the shorter value fits in and
+    // the longer one does not.
+    const std::string before = "[SETUP]\r\nSeikaiSound=/" + std::string(3900, 'a') + "\r\n" + settingsBefore.substr(9);
+    const struct {
+        const char *name;
+        std::string value;
+        bool saved;
+    } rows[] = {
+        {"longer than the room", "/home/learner/" + std::string(300, 'b') + ".wav", false},
+        {"within the room", "b.wav", true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        test::TempDir dir;
+        const fs::path disk = dir.path() / "disk";
+        fs::create_directory(disk);
+        const IniProfile ini(dir.dir() + "Setup.ini");
+        // The child leaves what the file holds, and the message, outside the small disk.
+        const int status = inOwnMountNamespace([&] {
+            if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+                return 77;
+            std::ofstream(disk / "Setup.ini", std::ios::binary) << before;
+            if (!mountOverSetupIni(disk / "Setup.ini", dir.path()))
+                return 77;
+            {
+                std::ofstream filler(disk / "filler", std::ios::binary);
+                const std::string block(512, 'x');
+                while (filler.write(block.data(), block.size()) && filler.flush()) {
+                }
+            }
+            std::string message;
+            try {
+                ini.writeString("SETUP", "HazureSound", row.value);
+            } catch (const FileWriteError &error) {
+                message = error.what();
+            }
+            std::ofstream(dir.path() / "after.ini", std::ios::binary) << readAll(disk / "Setup.ini");
+            std::ofstream(dir.path() / "message.txt", std::ios::binary) << message;
+            return 0;
+        });
+        if (status == 77)
+            GTEST_SKIP() << "no mount namespace or small disk can be made here";
+        ASSERT_EQ(status, 0);
+        if (row.saved) {
+            EXPECT_EQ(readAll(dir.path() / "after.ini"), iniWithValue(before, "SETUP", "HazureSound", row.value));
+            EXPECT_EQ(readAll(dir.path() / "message.txt"), "");
+        } else {
+            EXPECT_EQ(readAll(dir.path() / "after.ini"), before);
+            EXPECT_EQ(readAll(dir.path() / "message.txt"), "Unable to write to " + dir.dir() + "Setup.ini\n" + leftAsItWas);
+        }
+    }
+}
+
+// Two programs save different keys 250 times each at once, Setup.ini beside its folder's
+// other files or mounted in place: each key ends at its last value.
+TEST(IniProfile, TwoProgramsSavingAtOnceBothKeepTheirKeys)
+{
+    constexpr int saves = 250;
+    for (const bool mountedInPlace : {false, true}) {
+        SCOPED_TRACE(mountedInPlace ? "mounted in place" : "beside it");
+        test::TempDir dir;
+        const fs::path mounted = dir.path() / "kept-elsewhere.ini";
+        std::ofstream(mounted) << "[SETUP]\r\n";
+        const IniProfile ini(dir.dir() + "Setup.ini");
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        const auto saver = [&](const char *key) {
+            char byte;
+            (void)::read(gate[0], &byte, 1); // until the test lets both go
+            try {
+                for (int i = 1; i <= saves; ++i)
+                    ini.writeString("SETUP", key, std::to_string(i));
+            } catch (const LibraryError &) {
+                return 1;
+            }
+            return 0;
+        };
+        std::vector<pid_t> children;
+        for (const char *key : {"ShowResult", "ShowError"}) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(gate[1]);
+                if (!mountedInPlace)
+                    std::_Exit(saver(key));
+                std::_Exit(inOwnMountNamespace([&] { return mountOverSetupIni(mounted, dir.path()) ? saver(key) : 77; }));
+            }
+            children.push_back(child);
+        }
+        ::close(gate[0]);
+        ::close(gate[1]);
+        bool skipped = false;
+        for (const pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            skipped = skipped || WEXITSTATUS(status) == 77;
+            EXPECT_TRUE(WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 77) << "a save failed";
+        }
+        if (skipped)
+            continue;
+        const IniProfile result(mountedInPlace ? mounted.string() : dir.dir() + "Setup.ini");
+        EXPECT_EQ(result.readString("SETUP", "ShowResult", ""), std::to_string(saves));
+        EXPECT_EQ(result.readString("SETUP", "ShowError", ""), std::to_string(saves));
+    }
 }
 
 // The umask belongs to the whole process: a save never changes it, not even for a moment,

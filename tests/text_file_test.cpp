@@ -1,14 +1,14 @@
 #include "platform/library_error.h"
 #include "platform/text_file.h"
+#include "tests/support/lock_waits.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <thread>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -202,18 +202,48 @@ TEST(AppendLine, FailsWithoutWritingWhenTheFileCannotBeOpened)
     EXPECT_FALSE(appendLine(dir.dir() + "folder.txt", "x"));
 }
 
-// Some other program keeps the file locked: the append waits a moment, then goes on, so
-// the window never hangs on a lock.
-TEST(AppendLine, ALockKeptByAnotherProgramDelaysTheAppendOnly)
+// Another program locks the file and writes a line in two parts. The append waits for
+// the lock on a clock the test moves by hand, a quarter of a second a try, and writes
+// only once the lock is free: never inside the other program's line, and not at all when
+// the lock does not come within the patience.
+TEST(AppendLine, WaitsForALockAnotherProgramKeepsAndGivesUpWithoutWriting)
 {
-    test::TempDir dir;
-    const std::filesystem::path path = dir.write("a.txt", "first\r\n");
-    const int other = ::open(path.c_str(), O_RDONLY);
-    ASSERT_GE(other, 0);
-    ASSERT_EQ(::flock(other, LOCK_EX), 0);
-    EXPECT_TRUE(appendLine(dir.dir() + "a.txt", "mine"));
-    ::close(other);
-    EXPECT_EQ(dir.read("a.txt"), "first\r\nmine\r\n");
+    using namespace std::chrono_literals;
+    const struct {
+        const char *name;
+        std::optional<std::chrono::milliseconds> releasedAfter;
+        bool appended;
+        std::string after;
+    } rows[] = {
+        {"released at the first pause", 250ms, true, "first\r\ntheirs, all of it\r\nmine\r\n"},
+        {"released at the last pause before giving up", lockPatience - 250ms, true,
+         "first\r\ntheirs, all of it\r\nmine\r\n"},
+        {"kept past the patience", std::nullopt, false, "first\r\ntheirs, "},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        test::TempDir dir;
+        const std::filesystem::path path = dir.write("a.txt", "first\r\n");
+        const int other = ::open(path.c_str(), O_WRONLY | O_APPEND);
+        ASSERT_GE(other, 0);
+        ASSERT_EQ(::flock(other, LOCK_EX), 0);
+        ASSERT_EQ(::write(other, "theirs, ", 8), 8);
+        test::HandLockClock clock;
+        const auto start = clock.now;
+        test::LockPauseForTest pause([&] {
+            clock.now += 250ms;
+            if (row.releasedAfter && clock.now - start == *row.releasedAfter) {
+                EXPECT_EQ(::write(other, "all of it\r\n", 11), 11);
+                ::flock(other, LOCK_UN);
+            }
+        });
+        EXPECT_EQ(appendLine(dir.dir() + "a.txt", "mine"), row.appended);
+        ::close(other);
+        EXPECT_EQ(dir.read("a.txt"), row.after);
+        if (!row.appended) {
+            EXPECT_EQ(clock.now - start, lockPatience);
+        }
+    }
 }
 
 // Another run of the program appends while this one waits for the file; then the disk is
@@ -225,24 +255,26 @@ TEST(AppendLine, ARollbackTakesOnlyWhatItsOwnWriteAdded)
     const int other = ::open(path.c_str(), O_WRONLY | O_APPEND);
     ASSERT_GE(other, 0);
     ASSERT_EQ(::flock(other, LOCK_EX), 0);
-    std::atomic<int> appended = -1;
-    std::thread append([&] { appended = appendLine(dir.dir() + "a.txt", "mine") ? 1 : 0; });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    ASSERT_EQ(::write(other, "theirs\r\n", 8), 8);
 
     rlimit saved;
     ::getrlimit(RLIMIT_FSIZE, &saved);
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved;
-    limit.rlim_cur = std::filesystem::file_size(path) + 3;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    ::flock(other, LOCK_UN);
-    append.join();
+    {
+        // While the append waits: the other run appends, the disk fills, the lock comes free.
+        test::LockPauseForTest pause([&] {
+            if (::write(other, "theirs\r\n", 8) != 8)
+                ADD_FAILURE() << "the other line was not written";
+            rlimit limit = saved;
+            limit.rlim_cur = std::filesystem::file_size(path) + 3;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            ::flock(other, LOCK_UN);
+        });
+        EXPECT_FALSE(appendLine(dir.dir() + "a.txt", "mine"));
+    }
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
     ::close(other);
 
-    EXPECT_EQ(appended, 0);
     EXPECT_EQ(dir.read("a.txt"), "first\r\ntheirs\r\n");
 }
 

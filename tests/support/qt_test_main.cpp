@@ -1,6 +1,8 @@
 // Runs the window tests headless: the offscreen platform is chosen before the
-// application exists, also when test discovery runs the binary during the build.
+// application exists, also when test discovery runs the binary during the build. File
+// waits let the windows run, as in the program.
 #include "platform/fonts.h"
+#include "platform/window_waits.h"
 
 #include <QApplication>
 
@@ -13,6 +15,7 @@ int main(int argc, char *argv[])
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     fudemaru::bindJapaneseFaces();
+    fudemaru::keepWindowsRunningDuringFileWaits();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
