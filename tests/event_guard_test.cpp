@@ -53,15 +53,19 @@ TEST(EventGuard, LibraryMessagesAreShownFromShiftJis)
 TEST(EventGuard, AFailureToGetMemoryShowsAMessageOfOurOwn)
 {
     std::vector<char> kept;
-    const struct {
+    struct Row {
         const char *name;
         std::function<void()> fail;
-    } rows[] = {
+    };
+    std::vector<Row> rows = {
         {"bad_alloc", [] { throw std::bad_alloc(); }},
         {"array_of_negative_length", [] { throw std::bad_array_new_length(); }},
-        // Far more than any machine has: the allocator refuses it at once.
-        {"an_allocation_of_four_exbibytes", [&kept] { kept = std::vector<char>(std::size_t{1} << 62); }},
     };
+#if !defined(__SANITIZE_ADDRESS__)
+    // Far more than any machine has: the allocator refuses it at once. (AddressSanitizer's
+    // allocator ends the program there instead, as it is made to.)
+    rows.push_back({"an_allocation_of_four_exbibytes", [&kept] { kept = std::vector<char>(std::size_t{1} << 62); }});
+#endif
     for (const auto &row : rows) {
         test::RecordedMessageBoxes boxes;
         QPushButton button;

@@ -147,11 +147,16 @@ public:
     }
 
     // Line `index` starts at `start`; lines come in order, each once.
-    void check(std::uint32_t index, std::size_t start, std::string_view line, const SplitLine &split,
-               std::vector<std::string> &problems)
+    // Every line, checked or not (an empty one), as it starts: every linesPerCheckpoint-th
+    // start is kept, so that a line's number can be counted again from the one before it.
+    void lineStarts(std::uint32_t index, std::size_t start)
     {
         if (index % linesPerCheckpoint == 0)
             checkpoints_.push_back(static_cast<std::uint32_t>(start));
+    }
+
+    void check(std::size_t start, std::string_view line, const SplitLine &split, std::vector<std::string> &problems)
+    {
         const bool whole = !split.hasEquals || !split.hasStar;
         const std::string_view key =
             whole ? line : line.substr(0, split.parts.headword.size() + 1 + split.parts.reading.size() + 1);
@@ -200,9 +205,13 @@ private:
     std::size_t lineNumberAt(std::uint32_t start) const
     {
         const auto after = std::upper_bound(checkpoints_.begin(), checkpoints_.end(), start);
+        if (after == checkpoints_.begin())
+            return 1;
         std::size_t index = static_cast<std::size_t>(after - checkpoints_.begin() - 1) * linesPerCheckpoint;
         for (std::size_t at = *(after - 1); at < start; ++index) {
-            const std::size_t end = text_.find_first_of("\r\n", at);
+            const std::size_t end = text_.find_first_of(std::string_view("\r\n\0", 3), at);
+            if (end == std::string_view::npos)
+                break;
             at = end + (text_.substr(end, 2) == "\r\n" ? 2 : 1);
         }
         return index + 1;
@@ -243,6 +252,7 @@ bool checkList(std::string_view bytes, ListKind kind, const std::function<void(c
 
     LineSplitter lines([&](std::string_view line) {
         const std::size_t number = index + 1;
+        firstLines.lineStarts(index, start);
         std::vector<std::string> problems;
         if (const auto offset = firstNonShiftJisByte(line))
             problems.push_back("byte " + std::to_string(*offset + 1) + " (" + hexByte(line[*offset])
@@ -255,7 +265,7 @@ bool checkList(std::string_view bytes, ListKind kind, const std::function<void(c
         } else {
             const SplitLine split = splitAsTheDrill(line);
             checkFields(split, kind, problems);
-            firstLines.check(index, start, line, split, problems);
+            firstLines.check(start, line, split, problems);
         }
         const std::size_t end = start + line.size();
         start = end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1);
