@@ -127,6 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "135: same headword and reading as line 132", "136: no \"*\" after the reading",
                    "136: same line as line 134"},
                   1},
+        // An empty first line is checked for nothing, yet a repeat after it is numbered.
+        CheckCase{"a_repeat_after_an_empty_first_line", "jyukugo.txt", "\r\n" + miyage + miyage,
+                  {"1: empty line: the drill counts it as an entry", "3: same line as line 2"}, 1},
         CheckCase{"nul_inside_a_line", "jyukugo.txt", miyage + std::string("AB\0=C*11\r\n", 10),
                   {"2: no \"=\" after the headword", "2: no \"*\" after the reading",
                    "2: NUL byte: the drill reads nothing from here on"},
