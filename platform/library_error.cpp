@@ -19,11 +19,13 @@ IntegerConversionError::IntegerConversionError(std::string_view text)
 {
 }
 
+// The library's own message when the file is as it was; a line more when it may hold the
+// new text after all, which the bare message would deny.
 FileWriteError::FileWriteError(std::string_view path, File file)
-    : LibraryError("Unable to write to " + std::string(path) + "\n"
-                   + cp932::fromUtf8(file == File::AsItWas
-                                         ? "ファイルは元のままです。"
-                                         : "ファイルには新しい設定が入ったかもしれませんが、ディスクに残ったかは確かめられませんでした。"))
+    : LibraryError("Unable to write to " + std::string(path)
+                   + (file == File::AsItWas
+                          ? std::string()
+                          : "\n" + cp932::fromUtf8("ファイルには新しい設定が入ったかもしれませんが、ディスクに残ったかは確かめられませんでした。")))
 {
 }
 

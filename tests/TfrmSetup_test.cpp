@@ -386,7 +386,7 @@ TEST(TfrmSetup, AnUnwritableSetupIniStopsAtTheFailedWrite)
     std::filesystem::create_directory(dir.path() / "Setup.ini");
     SetupDialog d(dir);
     TfrmSetup &f = *frmSetup;
-    const QString failure = QStringLiteral("Unable to write to ") + d.dir + QStringLiteral("Setup.ini\nファイルは元のままです。");
+    const QString failure = QStringLiteral("Unable to write to ") + d.dir + QStringLiteral("Setup.ini");
 
     // The chooser still starts in the program folder and fills the path box.
     const QString chosen = d.dir + QStringLiteral("正解.wav");

@@ -523,7 +523,7 @@ const Case cases[] = {
          frmMain->cmdSetup->trigger();
          aDrillStillRuns(learner);
      },
-     {"Unable to write to {dir}Setup.ini\nファイルは元のままです。", correct},
+     {"Unable to write to {dir}Setup.ini", correct},
      {}},
     {"AHundredThousandLineAcceptedAnswersFileIsSearchedInItsFirst32000Lines", "",
      [](const fs::path &dir) {

@@ -134,9 +134,6 @@ TEST(IniProfile, NonIntegerValueIsAnError)
     EXPECT_EQ(ini.readInteger("SETUP", "HazureOn", "0"), 2);
 }
 
-// The line of a failed save's message that says the file was not changed.
-const std::string leftAsItWas = cp932::fromUtf8("ファイルは元のままです。");
-
 TEST(IniProfile, UnwritableFileIsAnErrorAndNothingIsLeftBehind)
 {
     test::TempDir dir;
@@ -146,7 +143,7 @@ TEST(IniProfile, UnwritableFileIsAnErrorAndNothingIsLeftBehind)
         ini.writeString("SETUP", "ShowResult", "1");
         FAIL() << "no error";
     } catch (const FileWriteError &error) {
-        EXPECT_EQ(std::string(error.what()), "Unable to write to " + dir.dir() + "Setup.ini\n" + leftAsItWas);
+        EXPECT_EQ(std::string(error.what()), "Unable to write to " + dir.dir() + "Setup.ini");
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
@@ -269,7 +266,7 @@ TEST(IniProfile, AFileTheUserMayNotWriteIsRefusedAndLeftAsItWas)
         try {
             IniProfile(dir.dir() + "Setup.ini").writeString("SETUP", "ShowResult", "0");
         } catch (const FileWriteError &error) {
-            return std::string(error.what()) == "Unable to write to " + dir.dir() + "Setup.ini\n" + leftAsItWas;
+            return std::string(error.what()) == "Unable to write to " + dir.dir() + "Setup.ini";
         }
         return false;
     }));
@@ -471,7 +468,7 @@ TEST(IniProfile, ASaveInPlaceOnAFullDiskIsWholeOrLeavesTheFileAsItWas)
             EXPECT_EQ(readAll(dir.path() / "message.txt"), "");
         } else {
             EXPECT_EQ(readAll(dir.path() / "after.ini"), before);
-            EXPECT_EQ(readAll(dir.path() / "message.txt"), "Unable to write to " + dir.dir() + "Setup.ini\n" + leftAsItWas);
+            EXPECT_EQ(readAll(dir.path() / "message.txt"), "Unable to write to " + dir.dir() + "Setup.ini");
         }
     }
 }

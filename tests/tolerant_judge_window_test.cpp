@@ -177,7 +177,7 @@ TEST_F(JudgeWindow, TheSettingIsOffByDefaultAndSurvivesARestart)
 
 TEST_F(JudgeWindow, AnUnwritableSetupIniKeepsTheJudgeInForce)
 {
-    const QString failure = QStringLiteral("Unable to write to ") + setupIniPath() + QStringLiteral("\nファイルは元のままです。");
+    const QString failure = QStringLiteral("Unable to write to ") + setupIniPath();
     std::filesystem::create_directory(dir.path() / "Setup.ini");
     w->cmdTolerant->trigger();
     ASSERT_EQ(boxes.boxes().size(), 1u);
@@ -629,7 +629,7 @@ TEST_F(TolerantJudgeButton, AnUnwritableSetupIniShowsTheErrorAndKeepsTheExactJud
     });
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].kind, MessageKind::Error);
-    EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("Unable to write to ") + setupIniPath() + QStringLiteral("\nファイルは元のままです。"));
+    EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("Unable to write to ") + setupIniPath());
     EXPECT_EQ(w->state.tolerantJudge, 0);
     EXPECT_FALSE(w->cmdTolerant->isChecked());
 }
