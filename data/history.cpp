@@ -404,26 +404,24 @@ std::vector<std::pair<Word, CardState>> HistoryFile::cards(WordList list)
     return found;
 }
 
-std::int64_t HistoryFile::othersChanges()
+std::int64_t HistoryFile::oneInteger(Statement &statement)
 {
-    Statement &r = statements_->dataVersion;
-    Running run(r);
-    const int code = r.step();
+    Running run(statement);
+    const int code = statement.step();
     if (code == SQLITE_ROW)
-        return r.integer(0);
+        return statement.integer(0);
     fail(code);
     return -1;
 }
 
+std::int64_t HistoryFile::othersChanges()
+{
+    return oneInteger(statements_->dataVersion);
+}
+
 std::int64_t HistoryFile::reviewCount()
 {
-    Statement &r = statements_->countReviews;
-    Running run(r);
-    const int code = r.step();
-    if (code == SQLITE_ROW)
-        return r.integer(0);
-    fail(code);
-    return -1;
+    return oneInteger(statements_->countReviews);
 }
 
 } // namespace fudemaru

@@ -17,6 +17,7 @@ struct sqlite3;
 namespace fudemaru {
 
 class HistoryStatements;
+class Statement;
 
 // How it was judged: Accepted is wrong made right by 正解にする.
 enum class ReviewVerdict : std::int32_t { Right = 0, Wrong = 1, Accepted = 2 };
@@ -115,6 +116,8 @@ public:
 private:
     HistoryFile(sqlite3 *db, bool writable);
     HistoryProblem fail(int code);
+    // The one integer the statement gives; -1 when it gives none.
+    std::int64_t oneInteger(Statement &statement);
 
     sqlite3 *db_;
     std::unique_ptr<HistoryStatements> statements_;

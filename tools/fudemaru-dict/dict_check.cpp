@@ -3,6 +3,7 @@
 #include "platform/cp932.h"
 #include "platform/text_file.h"
 #include "quiz/entry.h"
+#include "tools/fudemaru-dict/blank_field.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -63,19 +64,8 @@ bool isControl(char c)
     return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
 }
 
-// Spaces only, half-width or full-width (0x81 0x40 in Shift-JIS), and at least one.
-bool onlySpaces(std::string_view field)
-{
-    while (!field.empty()) {
-        if (field.starts_with(' '))
-            field.remove_prefix(1);
-        else if (field.starts_with("\x81\x40"))
-            field.remove_prefix(2);
-        else
-            return false;
-    }
-    return true;
-}
+// The full-width space in Shift-JIS.
+constexpr std::string_view fullWidthSpace = "\x81\x40";
 
 // A stroke code is pairs of a horizontal digit 0-2 and a vertical digit 1-2.
 void checkCode(std::string_view code, std::vector<std::string> &problems)
@@ -115,7 +105,7 @@ void checkFields(const SplitLine &split, ListKind kind, std::vector<std::string>
         problems.emplace_back("no \"=\" after the headword");
     else if (parts.headword.empty())
         problems.emplace_back("empty headword");
-    else if (onlySpaces(parts.headword))
+    else if (onlySpaces(parts.headword, fullWidthSpace))
         problems.emplace_back("headword of spaces only");
     if (!split.hasStar) {
         problems.emplace_back("no \"*\" after the reading");
@@ -123,7 +113,7 @@ void checkFields(const SplitLine &split, ListKind kind, std::vector<std::string>
     }
     if (parts.reading.empty())
         problems.emplace_back("empty reading");
-    else if (onlySpaces(parts.reading))
+    else if (onlySpaces(parts.reading, fullWidthSpace))
         problems.emplace_back("reading of spaces only");
     else if (parts.reading.find('=') != std::string_view::npos)
         problems.emplace_back("\"=\" in the reading would split the line the accepted answers (jukugo.ans) keep for it");

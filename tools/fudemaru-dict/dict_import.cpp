@@ -1,6 +1,7 @@
 #include "tools/fudemaru-dict/dict_import.h"
 
 #include "platform/cp932.h"
+#include "tools/fudemaru-dict/blank_field.h"
 
 #include <cstdio>
 #include <optional>
@@ -50,19 +51,6 @@ std::optional<char32_t> firstControl(std::string_view utf8)
     return std::nullopt;
 }
 
-// Spaces only, half-width or full-width (U+3000), and at least one.
-bool onlySpaces(std::string_view utf8)
-{
-    while (!utf8.empty()) {
-        if (utf8.starts_with(' '))
-            utf8.remove_prefix(1);
-        else if (utf8.starts_with("\u3000"))
-            utf8.remove_prefix(3);
-        else
-            return false;
-    }
-    return true;
-}
 
 class LineImport {
 public:
@@ -88,7 +76,7 @@ public:
             refuse(name, "empty");
         else if (!dictgen::isUtf8(text))
             refuse(name, "not UTF-8 text");
-        else if (typed && onlySpaces(text))
+        else if (typed && onlySpaces(text, "\u3000"))
             refuse(name, "spaces only");
         if (refusals_ != before)
             return std::nullopt;
