@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view magic = "FDMRGRD1";
 constexpr std::size_t recordSize = 3;
-constexpr std::uint64_t largestFile = checked_table::largestKanjiTable(recordSize);
+static_assert(largestKanjiGradeFile == checked_table::largestKanjiTable(recordSize));
 
 std::uint16_t key(unsigned char lead, unsigned char trail)
 {
@@ -91,17 +91,6 @@ int KanjiGrades::wordGrade(std::string_view headword) const
         i += 2;
     }
     return hardest;
-}
-
-const KanjiGrades *KanjiGradeFile::get(std::string_view cp932Path) const
-{
-    if (!loaded_->tried) {
-        loaded_->tried = true;
-        std::string bytes;
-        if (readWholeFile(cp932Path, bytes, largestFile))
-            loaded_->grades = KanjiGrades::decode(bytes);
-    }
-    return loaded_->grades ? &*loaded_->grades : nullptr;
 }
 
 } // namespace fudemaru

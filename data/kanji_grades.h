@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/checked_table.h"
+#include "platform/table_file.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -44,21 +47,9 @@ private:
     std::vector<std::uint8_t> grades_ = std::vector<std::uint8_t>(0x10000, 0);
 };
 
-// The grade table of a program folder, read when it is first asked for and kept: a
-// missing or damaged file is taken for no file, also on later asks, and so is one larger
-// than the format allows (a record for every kanji), which is not read at all. Copies
-// share what was read.
-class KanjiGradeFile {
-public:
-    // The table in the file at path, or null; the path of the first ask is kept.
-    const KanjiGrades *get(std::string_view cp932Path) const;
-
-private:
-    struct Loaded {
-        bool tried = false;
-        std::optional<KanjiGrades> grades;
-    };
-    std::shared_ptr<Loaded> loaded_ = std::make_shared<Loaded>();
-};
+// The grade table of a program folder (a record for every kanji at most: anything larger
+// is not read).
+inline constexpr std::uint64_t largestKanjiGradeFile = checked_table::largestKanjiTable(3);
+using KanjiGradeFile = TableFile<KanjiGrades, largestKanjiGradeFile>;
 
 } // namespace fudemaru

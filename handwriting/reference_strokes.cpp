@@ -18,7 +18,6 @@ constexpr std::string_view magic = "FDMRSTK1";
 
 // Records of a kanji's two bytes, its stroke count and 255 strokes of four bytes: about
 // 15 MB in all, where the file the program ships is a few hundred kB.
-constexpr std::uint64_t largestFile = checked_table::largestKanjiTable(3 + 255 * 4);
 
 std::uint16_t key(unsigned char lead, unsigned char trail)
 {
@@ -149,17 +148,6 @@ std::vector<StrokePath> padLayout(const CompoundStrokes &compound)
             strokes.push_back({at(s.x1, s.y1), at(s.x2, s.y2)});
     }
     return strokes;
-}
-
-const ReferenceStrokes *ReferenceStrokeFile::get(std::string_view cp932Path) const
-{
-    if (!loaded_->tried) {
-        loaded_->tried = true;
-        std::string bytes;
-        if (readWholeFile(cp932Path, bytes, largestFile))
-            loaded_->strokes = ReferenceStrokes::decode(bytes);
-    }
-    return loaded_->strokes ? &*loaded_->strokes : nullptr;
 }
 
 } // namespace fudemaru

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "handwriting/stroke_code.h"
+#include "platform/checked_table.h"
+#include "platform/table_file.h"
 
 #include <cstdint>
 #include <memory>
@@ -94,21 +96,9 @@ private:
     ReferenceKanji kanji(std::uint16_t key, Place place) const;
 };
 
-// The reference-strokes file of a program folder, read when it is first asked for and
-// kept: a missing or damaged file is taken for no file, also on later asks, and so is one
-// larger than the format allows (about 15 MB), which is not read at all. Copies share what
-// was read.
-class ReferenceStrokeFile {
-public:
-    // The strokes in the file at path, or null; the path of the first ask is kept.
-    const ReferenceStrokes *get(std::string_view cp932Path) const;
-
-private:
-    struct Loaded {
-        bool tried = false;
-        std::optional<ReferenceStrokes> strokes;
-    };
-    std::shared_ptr<Loaded> loaded_ = std::make_shared<Loaded>();
-};
+// The reference-strokes file of a program folder (255 strokes for every kanji at most:
+// about 15 MB; anything larger is not read).
+inline constexpr std::uint64_t largestReferenceStrokeFile = checked_table::largestKanjiTable(3 + 255 * 4);
+using ReferenceStrokeFile = TableFile<ReferenceStrokes, largestReferenceStrokeFile>;
 
 } // namespace fudemaru
