@@ -1,5 +1,7 @@
 #include "platform/file_chooser.h"
 
+#include "platform/service_seam.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -27,19 +29,18 @@ public:
     }
 };
 
-FileChooser *installed = nullptr;
+ServiceSeam<FileChooser, ToolkitFileChooser> seam;
 
 } // namespace
 
 FileChooser &fileChooser()
 {
-    static ToolkitFileChooser toolkit;
-    return installed ? *installed : toolkit;
+    return seam.current();
 }
 
 void setFileChooser(FileChooser *chooser)
 {
-    installed = chooser;
+    seam.install(chooser);
 }
 
 bool OpenFileDialog::execute(QWidget *parent)

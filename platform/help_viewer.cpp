@@ -1,5 +1,7 @@
 #include "platform/help_viewer.h"
 
+#include "platform/service_seam.h"
+
 #include "platform/learner_file.h"
 #include "platform/text_file.h"
 #include "platform/url_opener.h"
@@ -33,7 +35,7 @@ private:
     QPointer<HelpWindow> window_;
 };
 
-HelpViewer *installed = nullptr;
+ServiceSeam<HelpViewer, WindowHelpViewer> seam;
 
 // Far more than any help document or picture of ours; what is larger is not shown. A
 // larger document would hold the window up for seconds and take memory by the gigabyte.
@@ -52,13 +54,12 @@ QImage emptyPicture()
 
 HelpViewer &helpViewer()
 {
-    static WindowHelpViewer window;
-    return installed ? *installed : window;
+    return seam.current();
 }
 
 void setHelpViewer(HelpViewer *viewer)
 {
-    installed = viewer;
+    seam.install(viewer);
 }
 
 HelpBrowser::HelpBrowser(QWidget *parent)

@@ -1,5 +1,7 @@
 #include "platform/message_boxes.h"
 
+#include "platform/service_seam.h"
+
 #include "platform/modal_windows.h"
 
 #include <QApplication>
@@ -62,19 +64,18 @@ public:
     }
 };
 
-MessageBoxes *installed = nullptr;
+ServiceSeam<MessageBoxes, ModalMessageBoxes> seam;
 
 } // namespace
 
 MessageBoxes &messageBoxes()
 {
-    static ModalMessageBoxes modal;
-    return installed ? *installed : modal;
+    return seam.current();
 }
 
 void setMessageBoxes(MessageBoxes *sink)
 {
-    installed = sink;
+    seam.install(sink);
 }
 
 } // namespace fudemaru

@@ -1,5 +1,7 @@
 #include "platform/sound.h"
 
+#include "platform/service_seam.h"
+
 namespace fudemaru {
 
 namespace {
@@ -11,19 +13,18 @@ public:
     void play(const std::string &) override {}
 };
 
-SoundPlayer *installed = nullptr;
+ServiceSeam<SoundPlayer, NoSound> seam;
 
 } // namespace
 
 SoundPlayer &soundPlayer()
 {
-    static NoSound none;
-    return installed ? *installed : none;
+    return seam.current();
 }
 
 void setSoundPlayer(SoundPlayer *player)
 {
-    installed = player;
+    seam.install(player);
 }
 
 } // namespace fudemaru

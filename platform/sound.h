@@ -14,10 +14,11 @@ public:
     virtual void play(const std::string &path) = 0;
 };
 
-// The player in force: the desktop's sound library unless another has been installed.
+// The player in force: the one installed last, or silence while none is. The program
+// installs the desktop's sound library at start; tests install their own.
 SoundPlayer &soundPlayer();
 
-// Installs a player for every later call; nullptr restores the desktop's.
+// Installs a player for every later call; nullptr restores silence.
 void setSoundPlayer(SoundPlayer *player);
 
 } // namespace fudemaru

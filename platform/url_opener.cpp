@@ -1,5 +1,7 @@
 #include "platform/url_opener.h"
 
+#include "platform/service_seam.h"
+
 #include <QDesktopServices>
 #include <QDir>
 
@@ -14,7 +16,7 @@ public:
     void open(const QString &address) override { QDesktopServices::openUrl(targetUrl(address, targetFolder)); }
 };
 
-UrlOpener *installed = nullptr;
+ServiceSeam<UrlOpener, DesktopUrlOpener> seam;
 
 } // namespace
 
@@ -33,13 +35,12 @@ void setTargetFolder(const QString &folder)
 
 UrlOpener &urlOpener()
 {
-    static DesktopUrlOpener desktop;
-    return installed ? *installed : desktop;
+    return seam.current();
 }
 
 void setUrlOpener(UrlOpener *opener)
 {
-    installed = opener;
+    seam.install(opener);
 }
 
 } // namespace fudemaru
