@@ -29,7 +29,8 @@ protected:
     // has when it is moved.
     virtual void beforePlacing() {}
 
-    // Esc does nothing: no dialog of the program has a cancel button.
+    // Esc does nothing: a dialog closes only through its own buttons, even the two that
+    // have a ｷｬﾝｾﾙ button (the answer and the settings dialogs).
     void keyPressEvent(QKeyEvent *event) override;
 };
 

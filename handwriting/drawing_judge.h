@@ -50,12 +50,11 @@ struct ReferenceTolerance {
     SizeEstimate size;
 };
 
-// Chosen from the figures of fudemaru-judge-stats (tools/judge-stats). The floor matters
-// most: short strokes drawn at half size move a few pixels and the pen lands a few pixels
-// off. With a share of 0.7 and the opposite rule for every stroke, a floor of 12 px took
-// 64% of hurried and 23% of sloppy drawings, 16 px 84% and 44%, 20 px 88% and 62%. Keeping
-// the opposite rule from 12 px on raised that to 98.5% and 80%. The size per kanji beats
-// the size per compound: the kanji of a compound are seldom drawn at one size.
+// The floor matters most: short strokes drawn at half size move a few pixels and the pen
+// lands a few pixels off, so a floor below 20 px refuses many hurried and sloppy drawings,
+// and the opposite rule is kept from 12 px on. The size per kanji beats the size per
+// compound: the kanji of a compound are seldom drawn at one size. `fudemaru-judge-stats`
+// (tools/judge-stats) prints what each simulated hand gets on the first try.
 inline constexpr ReferenceTolerance referenceTolerance{20.0, 0.7, 90.0, 12.0, SizeEstimate::PerKanji};
 
 // The place rule. Each kanji's reference box is fitted to the kanji as drawn (fitKanji:
@@ -73,15 +72,14 @@ struct PlaceTolerance {
     double lookAlike;
 };
 
-// Chosen from the figures of fudemaru-judge-stats (--sweep-place). The share matters little
-// to the hands measured: from 0.40 down to 0.30 it costs the sloppy hand a point and no
-// other hand anything, below that the sloppy hand loses more; 0.30 still refuses a stroke
-// put a third of the kanji away. The look-alike factor trades the mouse hand's first try
-// for look-alikes told apart: at 1.0 it takes 99.4% of the mouse hand's drawings but 日
-// for 曰 14% of the time, at 1.3 98.3% and 7.5%, at 1.6 96.5% and 3.8%. 1.3 keeps every hand
-// at its aim (careful 99.5%, ordinary 99%, hurried 95%, mouse 98%); 日/曰, which differ in
-// nothing but their proportions, stay above 5% under a hand that stretches width and
-// height by up to 16% each.
+// The share matters little to the hands measured down to 0.30, below which the sloppy
+// hand loses more; 0.30 still refuses a stroke put a third of the kanji away. The
+// look-alike factor trades the mouse hand's first try for look-alikes told apart: 1.3
+// keeps every simulated hand at its aim for the first try while refusing most drawings
+// of one look-alike for the other. 日/曰, which differ in nothing
+// but their proportions, stay confused now and then under a hand that stretches width
+// and height by up to 16% each. `fudemaru-judge-stats --sweep-place` prints the shares for
+// each share and factor, and the look-alike pairs.
 inline constexpr PlaceTolerance placeTolerance{12.0, 0.30, 0.60, 1.3};
 
 struct JudgeTolerances {

@@ -25,12 +25,12 @@ struct JudgeMargins {
 // Long strokes drawn a little aslant, and strokes the stored code holds level or upright
 // although they lean up to 8 degrees, cross the line by several pixels: up to 11 pixels
 // may still be "no movement". Short strokes of a kanji drawn a little small fall short of
-// it: 2 pixels in the stored direction may still be "moved". Chosen from the figures of
-// fudemaru-judge-stats (tools/judge-stats): with a moved margin of 3, fewer than 90% of
-// careful drawings match on the first try whatever the still margin (up to 10); with 4,
-// a still margin of 6 matches 94% of careful and 60% of ordinary drawings, clear of both
-// aims (90% and 50%), and wider margins gain little on careful drawings. Drawings of
-// other compounds with as many strokes are then accepted in about 1 in 10,000 tries.
+// it: 2 pixels in the stored direction may still be "moved". The moved margin is the
+// smallest that lets careful drawings match on the first try at the aim (90%); the still
+// margin the smallest that then also reaches the aim for ordinary drawings (50%): wider
+// margins gain little on careful drawings and accept more drawings of other compounds
+// with as many strokes. `fudemaru-judge-stats --sweep` (tools/judge-stats) prints the
+// shares for every pair of margins.
 inline constexpr JudgeMargins tolerantMargins{6, 4};
 
 // Whether one drawn movement may stand for the stored pair (two digits) under the

@@ -25,8 +25,8 @@ public:
     // when the drill has one (DrillState::pool), enters the Running state and starts the
     // countdown when the time limit is on.
     void start(const DrillOptions &options, std::optional<DrillState::Pool> pool);
-    // Steps 1 to 6 of the first question of a drill (the lists cleared and entryCount set
-    // before).
+    // Draws and shows the first question of a drill and counts it (the lists cleared and
+    // entryCount set before).
     void firstDraw();
     // The time-limit step that ends every draw.
     void applyTimeLimit();
