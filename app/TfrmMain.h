@@ -2,7 +2,7 @@
 
 #include "app/main_menus.h"
 #include "dialogs/drill_window.h"
-#include "platform/composing_edit.h"
+#include "platform_ui/composing_edit.h"
 #include "quiz/drill_flow.h"
 #include "quiz/drill_history.h"
 #include "quiz/drill_state.h"

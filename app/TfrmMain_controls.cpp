@@ -1,10 +1,10 @@
 // The main window's controls as its layout gives them, and its layouts.
 #include "app/TfrmMain.h"
 
-#include "handwriting/drawing_pad.h"
-#include "platform/composing_edit.h"
-#include "platform/fonts.h"
-#include "platform/kana_input.h"
+#include "platform_ui/drawing_pad.h"
+#include "platform_ui/composing_edit.h"
+#include "platform_ui/fonts.h"
+#include "platform_ui/kana_input.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -9,11 +9,11 @@
 #include "dialogs/TfrmSetup.h"
 #include "dialogs/accepted_drawings.h"
 #include "dialogs/addresses.h"
-#include "handwriting/drawing_pad.h"
-#include "platform/event_guard.h"
-#include "platform/help_viewer.h"
-#include "platform/qt_text.h"
-#include "platform/url_opener.h"
+#include "platform_ui/drawing_pad.h"
+#include "platform_ui/event_guard.h"
+#include "platform_ui/help_viewer.h"
+#include "platform_ui/qt_text.h"
+#include "platform_ui/url_opener.h"
 #include "quiz/drill_files.h"
 
 #include <QAction>

@@ -4,13 +4,13 @@
 #include "app/program_folder.h"
 #include "app/window_set.h"
 #include "dialogs/program_icon.h"
-#include "platform/event_guard.h"
-#include "platform/fonts.h"
+#include "platform_ui/event_guard.h"
+#include "platform_ui/fonts.h"
 #include "platform/library_error.h"
-#include "platform/message_boxes.h"
-#include "platform/sound_canberra.h"
-#include "platform/url_opener.h"
-#include "platform/window_waits.h"
+#include "platform_ui/message_boxes.h"
+#include "platform_ui/sound_canberra.h"
+#include "platform_ui/url_opener.h"
+#include "platform_ui/window_waits.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

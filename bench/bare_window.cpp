@@ -1,6 +1,6 @@
 // The yardstick for start-up: a bare Qt Widgets window of the main window's size and
 // fonts (a few labels, buttons and an edit), started the same way.
-#include "platform/fonts.h"
+#include "platform_ui/fonts.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "dialogs/LtLabel.h"
 
-#include "platform/event_guard.h"
-#include "platform/url_opener.h"
+#include "platform_ui/event_guard.h"
+#include "platform_ui/url_opener.h"
 
 #include <QMouseEvent>
 

@@ -4,9 +4,9 @@
 #include "dialogs/addresses.h"
 #include "dialogs/form_controls.h"
 #include "dialogs/program_icon.h"
-#include "platform/bevel_panel.h"
-#include "platform/event_guard.h"
-#include "platform/fonts.h"
+#include "platform_ui/bevel_panel.h"
+#include "platform_ui/event_guard.h"
+#include "platform_ui/fonts.h"
 
 #include <QLabel>
 #include <QPushButton>

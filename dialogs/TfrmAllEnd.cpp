@@ -2,8 +2,8 @@
 
 #include "dialogs/TfrmErrorList.h"
 #include "dialogs/form_controls.h"
-#include "platform/event_guard.h"
-#include "platform/fonts.h"
+#include "platform_ui/event_guard.h"
+#include "platform_ui/fonts.h"
 #include "quiz/drill_state.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "dialogs/TfrmErrorList.h"
 
 #include "dialogs/form_controls.h"
-#include "platform/event_guard.h"
-#include "platform/fonts.h"
-#include "platform/qt_text.h"
+#include "platform_ui/event_guard.h"
+#include "platform_ui/fonts.h"
+#include "platform_ui/qt_text.h"
 #include "quiz/drill_state.h"
 
 #include <QItemSelectionModel>

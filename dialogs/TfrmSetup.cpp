@@ -2,11 +2,11 @@
 
 #include "dialogs/form_controls.h"
 #include "dialogs/path_box.h"
-#include "platform/event_guard.h"
-#include "platform/fonts.h"
-#include "platform/message_boxes.h"
-#include "platform/qt_text.h"
-#include "platform/spin_edit.h"
+#include "platform_ui/event_guard.h"
+#include "platform_ui/fonts.h"
+#include "platform_ui/message_boxes.h"
+#include "platform_ui/qt_text.h"
+#include "platform_ui/spin_edit.h"
 #include "quiz/drill_files.h"
 #include "quiz/drill_state.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/form_dialog.h"
-#include "platform/file_chooser.h"
+#include "platform_ui/file_chooser.h"
 
 #include <cstdint>
 #include <string>

@@ -3,10 +3,10 @@
 #include "data/accepted_answers.h"
 #include "dialogs/form_controls.h"
 #include "platform/cp932.h"
-#include "platform/event_guard.h"
-#include "platform/fonts.h"
-#include "platform/message_boxes.h"
-#include "platform/qt_text.h"
+#include "platform_ui/event_guard.h"
+#include "platform_ui/fonts.h"
+#include "platform_ui/message_boxes.h"
+#include "platform_ui/qt_text.h"
 #include "quiz/drill_state.h"
 
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "dialogs/drill_choice_area.h"
 
-#include "platform/radio_group.h"
+#include "platform_ui/radio_group.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "dialogs/form_dialog.h"
 
-#include "platform/fonts.h"
-#include "platform/modal_windows.h"
+#include "platform_ui/fonts.h"
+#include "platform_ui/modal_windows.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
 #include "dialogs/path_box.h"
 
-#include "platform/qt_text.h"
+#include "platform_ui/qt_text.h"
 
 #include <limits>
 

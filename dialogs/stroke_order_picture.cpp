@@ -1,6 +1,6 @@
 #include "dialogs/stroke_order_picture.h"
 
-#include "platform/fonts.h"
+#include "platform_ui/fonts.h"
 
 #include <QGlyphRun>
 #include <QPainter>

@@ -1,5 +1,5 @@
 #include "dialogs/LtLabel.h"
-#include "platform/fonts.h"
+#include "platform_ui/fonts.h"
 #include "tests/support/recorded_url_opener.h"
 
 #include <QApplication>

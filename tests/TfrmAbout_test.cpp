@@ -2,7 +2,7 @@
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/addresses.h"
 #include "dialogs/program_icon.h"
-#include "platform/fonts.h"
+#include "platform_ui/fonts.h"
 #include "tests/support/recorded_url_opener.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "dialogs/path_box.h"
 #include "platform/cp932.h"
 #include "platform/ini_profile.h"
-#include "platform/spin_edit.h"
+#include "platform_ui/spin_edit.h"
 #include "tests/support/input_method.h"
 #include "tests/support/program.h"
 

@@ -5,7 +5,7 @@
 #include "app/window_set.h"
 #include "dialogs/TfrmResult.h"
 #include "dialogs/accepted_drawings.h"
-#include "handwriting/drawing_pad.h"
+#include "platform_ui/drawing_pad.h"
 #include "platform/cp932.h"
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/main_window_fixture.h"

@@ -1,6 +1,6 @@
 #include "dialogs/TfrmAdd.h"
 
-#include "handwriting/drawing_pad.h"
+#include "platform_ui/drawing_pad.h"
 #include "platform/cp932.h"
 #include "quiz/entry.h"
 #include "tests/support/input_method.h"

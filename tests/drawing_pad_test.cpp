@@ -1,4 +1,4 @@
-#include "handwriting/drawing_pad.h"
+#include "platform_ui/drawing_pad.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -4,8 +4,8 @@
 #include "dialogs/TfrmAnswer.h"
 #include "dialogs/drill_choice_area.h"
 #include "platform/cp932.h"
-#include "platform/radio_group.h"
-#include "platform/spin_edit.h"
+#include "platform_ui/radio_group.h"
+#include "platform_ui/spin_edit.h"
 #include "tests/support/input_method.h"
 #include "tests/support/program.h"
 

@@ -1,4 +1,4 @@
-#include "platform/event_guard.h"
+#include "platform_ui/event_guard.h"
 #include "platform/library_error.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/recorded_message_boxes.h"

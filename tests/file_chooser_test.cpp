@@ -1,4 +1,4 @@
-#include "platform/file_chooser.h"
+#include "platform_ui/file_chooser.h"
 
 #include "tests/support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "platform/help_viewer.h"
+#include "platform_ui/help_viewer.h"
 #include "tests/support/recorded_url_opener.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,5 +1,5 @@
 // The real question box, answered with keys and clicks inside its own event loop.
-#include "platform/message_boxes.h"
+#include "platform_ui/message_boxes.h"
 #include "tests/support/running_program.h"
 
 #include <QAbstractButton>

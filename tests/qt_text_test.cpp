@@ -1,5 +1,5 @@
 #include "platform/cp932.h"
-#include "platform/qt_text.h"
+#include "platform_ui/qt_text.h"
 
 #include <gtest/gtest.h>
 

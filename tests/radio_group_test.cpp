@@ -1,4 +1,4 @@
-#include "platform/radio_group.h"
+#include "platform_ui/radio_group.h"
 
 #include <QApplication>
 #include <QLineEdit>

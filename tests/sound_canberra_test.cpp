@@ -1,5 +1,5 @@
 #include "platform/cp932.h"
-#include "platform/sound_canberra.h"
+#include "platform_ui/sound_canberra.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/spin_edit.h"
+#include "platform_ui/spin_edit.h"
 
 #include "tests/support/input_method.h"
 

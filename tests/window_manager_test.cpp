@@ -15,7 +15,7 @@
 #include "dialogs/TfrmErrorList.h"
 #include "dialogs/TfrmResult.h"
 #include "dialogs/TfrmSetup.h"
-#include "platform/message_boxes.h"
+#include "platform_ui/message_boxes.h"
 #include "tests/support/running_program.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/x_desktop.h"

@@ -2,7 +2,9 @@
 # `dot -Tsvg include-graph.dot -o include-graph.svg`) and include-graph.txt into OUT_DIR,
 # prints the listing, and fails naming each include that runs upward or sideways.
 #   cmake -D SOURCE_DIR=<source folder> -D OUT_DIR=<build folder> -P tools/include_graph.cmake
-# The layers, from the top: app -> dialogs -> quiz -> data and handwriting -> platform.
+# The layers, from the top: app -> dialogs -> quiz -> data and handwriting -> platform;
+# the window half of the bottom layer, platform_ui, lies below dialogs and above
+# handwriting, and the engine (quiz, data, handwriting, platform) may not include it.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -10,11 +12,12 @@ if(NOT SOURCE_DIR OR NOT OUT_DIR)
     message(FATAL_ERROR "usage: cmake -D SOURCE_DIR=... -D OUT_DIR=... -P include_graph.cmake")
 endif()
 
-set(folders app dialogs quiz data handwriting platform)
+set(folders app dialogs quiz data platform_ui handwriting platform)
 # What each folder may include besides itself.
-set(below_app dialogs quiz data handwriting platform)
-set(below_dialogs quiz data handwriting platform)
+set(below_app dialogs quiz data platform_ui handwriting platform)
+set(below_dialogs quiz data platform_ui handwriting platform)
 set(below_quiz data handwriting platform)
+set(below_platform_ui handwriting platform)
 set(below_data platform)
 set(below_handwriting platform)
 set(below_platform "")

@@ -1,8 +1,8 @@
 // Runs the window tests headless: the offscreen platform is chosen before the
 // application exists, also when test discovery runs the binary during the build. File
 // waits let the windows run, as in the program.
-#include "platform/fonts.h"
-#include "platform/window_waits.h"
+#include "platform_ui/fonts.h"
+#include "platform_ui/window_waits.h"
 
 #include <QApplication>
 

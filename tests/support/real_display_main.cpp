@@ -1,6 +1,6 @@
 // The main of the tests that run on a real display: the platform comes from the
 // environment (xcb on the X server their script started), not offscreen.
-#include "platform/fonts.h"
+#include "platform_ui/fonts.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/message_boxes.h"
+#include "platform_ui/message_boxes.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/url_opener.h"
+#include "platform_ui/url_opener.h"
 
 #include <QStringList>
 

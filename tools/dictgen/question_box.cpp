@@ -3,7 +3,7 @@
 #include "app/TfrmMain.h"
 #include "app/window_set.h"
 #include "dialogs/TfrmAnswer.h"
-#include "platform/radio_group.h"
+#include "platform_ui/radio_group.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

@@ -19,7 +19,7 @@
 #include "data/kanji_grades.h"
 #include "handwriting/stroke_code.h"
 #include "platform/cp932.h"
-#include "platform/fonts.h"
+#include "platform_ui/fonts.h"
 #include "quiz/idiom_spelling.h"
 #include "tools/dictgen/dictgen.h"
 #include "tools/dictgen/question_box.h"

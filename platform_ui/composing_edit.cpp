@@ -1,4 +1,4 @@
-#include "platform/composing_edit.h"
+#include "platform_ui/composing_edit.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "platform/spin_edit.h"
+#include "platform_ui/spin_edit.h"
 
 #include "platform/integer_text.h"
 #include "platform/library_error.h"

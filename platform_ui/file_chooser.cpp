@@ -1,4 +1,4 @@
-#include "platform/file_chooser.h"
+#include "platform_ui/file_chooser.h"
 
 #include "platform/service_seam.h"
 

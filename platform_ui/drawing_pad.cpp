@@ -1,6 +1,6 @@
-#include "handwriting/drawing_pad.h"
+#include "platform_ui/drawing_pad.h"
 
-#include "platform/event_guard.h"
+#include "platform_ui/event_guard.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/bevel_panel.h"
+#include "platform_ui/bevel_panel.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "platform/qt_text.h"
+#include "platform_ui/qt_text.h"
 
 #include "platform/cp932.h"
 

@@ -1,4 +1,4 @@
-#include "platform/sound_canberra.h"
+#include "platform_ui/sound_canberra.h"
 
 #include "platform/learner_file.h"
 

@@ -1,10 +1,10 @@
-#include "platform/help_viewer.h"
+#include "platform_ui/help_viewer.h"
 
 #include "platform/service_seam.h"
 
 #include "platform/learner_file.h"
 #include "platform/text_file.h"
-#include "platform/url_opener.h"
+#include "platform_ui/url_opener.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "platform/window_waits.h"
+#include "platform_ui/window_waits.h"
 
 #include "platform/learner_file.h"
 

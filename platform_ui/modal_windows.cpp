@@ -1,4 +1,4 @@
-#include "platform/modal_windows.h"
+#include "platform_ui/modal_windows.h"
 
 #include <QApplication>
 #include <QDialog>

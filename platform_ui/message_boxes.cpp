@@ -1,8 +1,8 @@
-#include "platform/message_boxes.h"
+#include "platform_ui/message_boxes.h"
 
 #include "platform/service_seam.h"
 
-#include "platform/modal_windows.h"
+#include "platform_ui/modal_windows.h"
 
 #include <QApplication>
 #include <QMessageBox>

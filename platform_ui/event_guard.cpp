@@ -1,8 +1,8 @@
-#include "platform/event_guard.h"
+#include "platform_ui/event_guard.h"
 
 #include "platform/library_error.h"
-#include "platform/message_boxes.h"
-#include "platform/qt_text.h"
+#include "platform_ui/message_boxes.h"
+#include "platform_ui/qt_text.h"
 
 namespace fudemaru {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sound.h"
+#include "platform_ui/sound.h"
 #include "platform/sound_worker.h"
 
 namespace fudemaru {

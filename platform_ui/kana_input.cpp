@@ -1,4 +1,4 @@
-#include "platform/kana_input.h"
+#include "platform_ui/kana_input.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

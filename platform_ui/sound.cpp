@@ -1,4 +1,4 @@
-#include "platform/sound.h"
+#include "platform_ui/sound.h"
 
 #include "platform/service_seam.h"
 

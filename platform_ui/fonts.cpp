@@ -1,4 +1,4 @@
-#include "platform/fonts.h"
+#include "platform_ui/fonts.h"
 
 #include <QFontDatabase>
 
