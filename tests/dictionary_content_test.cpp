@@ -275,9 +275,40 @@ TEST(YojiTest, NoTwoIdiomsShareAMeaning)
     }
 }
 
-// Asked by meaning, the idiom must not stand in its own meaning: not even two of its kanji
-// in their order.
-TEST(YojiTest, NoMeaningHoldsTwoOfItsIdiomsKanjiInOrder)
+// One idiom, one entry: no two idioms are spellings of each other.
+TEST(YojiTest, NoTwoIdiomsAreSpellingsOfOneIdiom)
+{
+    std::map<std::string, std::string> byKey;
+    for (const Line &line : idioms()) {
+        const auto [at, added] = byKey.emplace(idiomSpellingKey(line.headwordUtf8), line.headwordUtf8);
+        EXPECT_TRUE(added) << line.headwordUtf8 << " and " << at->second;
+    }
+}
+
+// Every pair of spellings is one an idiom of the list needs, and a dictionary's pair is
+// one EDICT gives: both spellings headwords of it, neither tagged as irregular or outdated.
+TEST(YojiTest, EverySpellingPairIsNeededAndAsItsSourceGivesIt)
+{
+    std::set<std::string> plain;
+    dictgen::forEachEdictWord(readFile(FUDEMARU_EDICT), [&plain](const dictgen::EdictWord &word) {
+        if (!word.rare)
+            plain.insert(word.headword);
+    });
+    for (const IdiomSpelling &pair : idiomSpellings()) {
+        const std::string usual(pair.usual);
+        EXPECT_TRUE(std::any_of(idioms().begin(), idioms().end(),
+                                [&usual](const Line &line) { return line.headwordUtf8.find(usual) != std::string::npos; }))
+            << "no idiom needs " << pair.other << " / " << usual;
+        if (pair.source == SpellingSource::Edict) {
+            EXPECT_TRUE(plain.contains(std::string(pair.other))) << pair.other;
+            EXPECT_TRUE(plain.contains(usual)) << usual;
+        }
+    }
+}
+
+// Asked by meaning, the idiom must not stand in its own meaning: not even two of its kanji,
+// in whatever order.
+TEST(YojiTest, NoMeaningHoldsTwoOfItsIdiomsKanji)
 {
     for (const Line &line : idioms())
         EXPECT_LT(dictgen::idiomCharactersInMeaning(line.headword, dictgen::toCodePoints(line.tail)), 2u)
