@@ -8,15 +8,35 @@ namespace fudemaru {
 
 namespace {
 
-// From 「同音の漢字による書きかえ」 (国語審議会報告, 1956): only the entries found in the
-// idioms of the word lists, each as the list writes it.
-constexpr IdiomRewriting kRewritings[] = {
-    {"一攫千金", "一獲千金"},
-    {"波瀾", "波乱"},
-    {"混淆", "混交"},
-    {"濫造", "乱造"},
-    {"銷沈", "消沈"},
-    {"気焔", "気炎"},
+constexpr SpellingSource kList = SpellingSource::RewritingList;
+constexpr SpellingSource kEdict = SpellingSource::Edict;
+
+// The rewriting list's entries as the list writes them, but 顛 for its 顚, which Shift-JIS
+// lacks; and the idioms EDICT gives in two standard spellings.
+constexpr IdiomSpelling kSpellings[] = {
+    {"一攫千金", "一獲千金", kList},
+    {"波瀾", "波乱", kList},
+    {"混淆", "混交", kList},
+    {"濫造", "乱造", kList},
+    {"銷沈", "消沈", kList},
+    {"気焔", "気炎", kList},
+    {"顛倒", "転倒", kList},
+    {"一所懸命", "一生懸命", kEdict},
+    {"岡目八目", "傍目八目", kEdict},
+    {"天下太平", "天下泰平", kEdict},
+    {"独り相撲", "一人相撲", kEdict},
+    {"意気軒高", "意気軒昂", kEdict},
+    {"前人未到", "前人未踏", kEdict},
+    {"呆然自失", "茫然自失", kEdict},
+    {"疾風怒濤", "疾風怒涛", kEdict},
+    {"泰山鳴動", "大山鳴動", kEdict},
+    {"浅学菲才", "浅学非才", kEdict},
+    {"絢爛豪華", "豪華絢爛", kEdict},
+    {"商売繁昌", "商売繁盛", kEdict},
+    {"五穀豊饒", "五穀豊穣", kEdict},
+    {"自由豁達", "自由闊達", kEdict},
+    {"百戦練磨", "百戦錬磨", kEdict},
+    {"暗中摸索", "暗中模索", kEdict},
 };
 
 constexpr std::string_view kRepeatMark = "々";
@@ -45,9 +65,9 @@ void replaceAll(std::string &text, std::string_view from, std::string_view to)
 
 } // namespace
 
-std::span<const IdiomRewriting> idiomRewritings()
+std::span<const IdiomSpelling> idiomSpellings()
 {
-    return kRewritings;
+    return kSpellings;
 }
 
 std::string idiomSpellingKey(std::string_view utf8)
@@ -60,15 +80,15 @@ std::string idiomSpellingKey(std::string_view utf8)
         key += character;
         previous = character;
     }
-    for (const IdiomRewriting &rewriting : kRewritings)
-        replaceAll(key, rewriting.older, rewriting.standard);
+    for (const IdiomSpelling &pair : kSpellings)
+        replaceAll(key, pair.other, pair.usual);
     return key;
 }
 
 bool isStandardIdiomSpelling(std::string_view utf8)
 {
-    for (const IdiomRewriting &rewriting : kRewritings) {
-        if (utf8.find(rewriting.older) != std::string_view::npos)
+    for (const IdiomSpelling &pair : kSpellings) {
+        if (pair.source == SpellingSource::RewritingList && utf8.find(pair.other) != std::string_view::npos)
             return false;
     }
     const std::vector<std::string_view> chars = characters(utf8);

@@ -7,7 +7,10 @@
 
 #include <QFile>
 
+#include <iconv.h>
+
 #include <map>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -287,30 +290,48 @@ TEST(SkkDictionaryTest, RefusesTextWithoutOkuriNasiEntries)
     EXPECT_THROW(SkkDictionary(";; okuri-ari entries.\n"), std::runtime_error);
 }
 
-// EDICT lines in EUC-JP, byte for byte: 文字 common as もじ and もんじ, 墓石 common as ぼせき
-// only, すし written in kana alone, and a line that is not EUC-JP.
-const std::string kEdict = "\xCA\xB8\xBB\xFA [\xA4\xE2\xA4\xB8] /(n) letter/(P)/\n"
-                           "\xCA\xB8\xBB\xFA [\xA4\xE2\xA4\xF3\xA4\xB8] /(n) writing/(P)/\n"
-                           "\xCA\xE8\xC0\xD0 [\xA4\xDC\xA4\xBB\xA4\xAD] /(n) tombstone/(P)/\n"
-                           "\xCA\xE8\xC0\xD0 [\xA4\xCF\xA4\xAB\xA4\xA4\xA4\xB7] /(n) tombstone/\n"
-                           "\xA4\xB9\xA4\xB7 /(n) sushi/(P)/\n"
-                           "\xFF\xFF [\xA4\xA2] /(n) broken/(P)/\n";
-
-TEST(EdictCommonWordsTest, KeepsTheReadingsMarkedCommon)
+std::string eucJp(const char *utf8)
 {
-    const EdictCommonWords edict(kEdict);
+    const std::unique_ptr<void, int (*)(iconv_t)> cd(iconv_open("EUC-JP", "UTF-8"), iconv_close);
+    std::string in(utf8), out(in.size() * 2, '\0');
+    char *inPtr = in.data(), *outPtr = out.data();
+    std::size_t inLeft = in.size(), outLeft = out.size();
+    if (iconv(cd.get(), &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
+        throw std::runtime_error("not EUC-JP");
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// EDICT lines: 文字 common as もじ and もんじ, 墓石 common as ぼせき only, 竹林 common as
+// neither reading, 春雨 also read しゅんう but only in an archaic sense, すし written in
+// kana alone, and a line that is not EUC-JP.
+const std::string kEdict = eucJp("文字 [もじ] /(n) letter/(P)/\n"
+                                 "文字 [もんじ] /(n) writing/(P)/\n"
+                                 "墓石 [ぼせき] /(n) tombstone/(P)/\n"
+                                 "墓石 [はかいし] /(n) tombstone/\n"
+                                 "竹林 [ちくりん] /(n) bamboo grove/\n"
+                                 "竹林 [たけばやし] /(n) bamboo grove/\n"
+                                 "春雨 [はるさめ] /(n) spring rain/\n"
+                                 "春雨 [しゅんう] /(n) (arch) spring rain/\n"
+                                 "すし /(n) sushi/(P)/\n")
+                           + "\xFF\xFF [\xA4\xA2] /(n) broken/(P)/\n";
+
+TEST(EdictWordsTest, KeepsTheReadingsMarkedCommonAndThosePlainlyGiven)
+{
+    const EdictWords edict(kEdict);
     EXPECT_EQ(edict.commonReadings("文字"), (std::vector<std::string>{"もじ", "もんじ"}));
     EXPECT_EQ(edict.commonReadings("墓石"), std::vector<std::string>{"ぼせき"});
     EXPECT_TRUE(edict.isCommon("墓石", "ぼせき"));
     EXPECT_FALSE(edict.isCommon("墓石", "はかいし"));
     EXPECT_TRUE(edict.isCommon("すし", "すし"));
     EXPECT_TRUE(edict.commonReadings("学校").empty());
+    EXPECT_EQ(edict.plainReadings("墓石"), (std::vector<std::string>{"ぼせき", "はかいし"}));
+    EXPECT_EQ(edict.plainReadings("春雨"), std::vector<std::string>{"はるさめ"});
 }
 
-TEST(EdictCommonWordsTest, RefusesTextWithoutCommonWords)
+TEST(EdictWordsTest, RefusesTextWithoutCommonWords)
 {
-    EXPECT_THROW(EdictCommonWords("\xCA\xE8\xC0\xD0 [\xA4\xCF\xA4\xAB\xA4\xA4\xA4\xB7] /(n) tombstone/\n"),
-                 std::runtime_error);
+    EXPECT_THROW(EdictWords(eucJp("墓石 [はかいし] /(n) tombstone/\n")), std::runtime_error);
 }
 
 // KANJIDIC lines as the file has them (EUC-JP): 学 G1, 亜 G8, 弘 G9, 丑 G10, 唖 with no
@@ -344,18 +365,32 @@ TEST(BuildKanjiGradeFileTest, KeepsPrimarySchoolGrades)
     EXPECT_EQ(table->gradeOf("\x89\x4E"), secondaryGrade); // 丑
 }
 
-TEST(RefusalsTest, RefusesReviewedHeadwordsAndThoseCommonUnderTwoReadings)
+// SKK-JISYO.L lists 竹林 under both readings and 墓石 under はかいし; 春雨's other reading is
+// archaic in EDICT.
+const std::string kSkkForRefusals = eucJp(";; okuri-nasi entries.\n"
+                                          "たけばやし /竹林/\n"
+                                          "はかいし /墓石/\n"
+                                          "しゅんう /春雨/\n");
+
+TEST(RefusalsTest, RefusesReviewedHeadwordsAndThoseWithASecondCommonReading)
 {
-    const EdictCommonWords edict(kEdict);
+    const EdictWords edict(kEdict);
+    const SkkDictionary skk(kSkkForRefusals);
     const auto reviewed = parseRefusedTable("# reviewed\n\n一度\tread ひとたび as well as いちど\n");
-    const std::vector<SourceRow> rows = {
-        {1, "文字", "もじ", ""}, {2, "墓石", "ぼせき", ""}, {3, "一度", "いちど", ""}, {4, "学校", "がっこう", ""}};
-    const std::vector<Refusal> refused = refusals(rows, edict, reviewed);
-    ASSERT_EQ(refused.size(), 2u);
+    const std::vector<SourceRow> rows = {{1, "文字", "もじ", ""},     {2, "墓石", "ぼせき", ""},
+                                         {3, "一度", "いちど", ""},   {4, "学校", "がっこう", ""},
+                                         {5, "竹林", "ちくりん", ""}, {6, "春雨", "はるさめ", ""},
+                                         {7, "墓石", "はかいし", ""}};
+    const std::vector<Refusal> refused = refusals(rows, edict, skk, reviewed);
+    ASSERT_EQ(refused.size(), 4u);
     EXPECT_EQ(refused[0].headword, "文字");
     EXPECT_EQ(refused[0].reason, "EDICT marks it common under two readings: もじ, もんじ");
     EXPECT_EQ(refused[1].headword, "一度");
     EXPECT_EQ(refused[1].reason, "refused after review: read ひとたび as well as いちど");
+    EXPECT_EQ(refused[2].headword, "竹林");
+    EXPECT_EQ(refused[2].reason, "EDICT marks no reading common, and EDICT and SKK-JISYO.L both give it as たけばやし");
+    EXPECT_EQ(refused[3].headword, "墓石");
+    EXPECT_EQ(refused[3].reason, "EDICT marks it common under another reading: ぼせき");
 }
 
 TEST(RefusalsTest, RefusedTableNamesEachHeadwordOnce)
@@ -368,14 +403,15 @@ struct MeaningCase {
     const char *name;
     const char32_t *idiom;
     const char32_t *meaning;
-    std::size_t inOrder;
+    std::size_t shared;
 };
 
 const MeaningCase kMeaningCases[] = {
     {"AllFour", U"半信半疑", U"半分信じて半分疑っていること", 4},
-    // 夢中 comes before 我 in the meaning: 我 adds nothing to 夢中.
-    {"OutOfOrderCountsOnce", U"無我夢中", U"夢中で我を忘れること", 2},
+    {"OutOfOrder", U"無我夢中", U"夢中で我を忘れること", 3},
+    {"Reversed", U"温故知新", U"新しいことを知る", 2},
     {"OneKanjiTwiceInTheIdiom", U"三日三晩", U"三つの昼と三つの夜", 2},
+    {"KanjiTwiceInTheMeaningCountsOnce", U"一石二鳥", U"一つの石で二羽の鳥を一度に", 4},
     {"RepeatMarkInTheIdiom", U"年々歳々", U"来る年も来る年も", 2},
     {"RepeatMarkInTheMeaning", U"子孫繁栄", U"子々孫々まで栄えること", 3},
     {"OneKanji", U"一石二鳥", U"ただ一度の手間で、ふたつの得をすること", 1},
@@ -389,9 +425,9 @@ void PrintTo(const MeaningCase &row, std::ostream *out)
 
 class IdiomInMeaningTest : public testing::TestWithParam<MeaningCase> {};
 
-TEST_P(IdiomInMeaningTest, CountsTheIdiomsCharactersInOrder)
+TEST_P(IdiomInMeaningTest, CountsTheIdiomsCharactersInAnyOrder)
 {
-    EXPECT_EQ(idiomCharactersInMeaning(GetParam().idiom, GetParam().meaning), GetParam().inOrder);
+    EXPECT_EQ(idiomCharactersInMeaning(GetParam().idiom, GetParam().meaning), GetParam().shared);
 }
 
 INSTANTIATE_TEST_SUITE_P(Meanings, IdiomInMeaningTest, testing::ValuesIn(kMeaningCases),

@@ -117,6 +117,20 @@ const dictgen::SkkDictionary &skk()
     return dictionary;
 }
 
+// The headwords EDICT gives with no tag of irregular, outdated or archaic use.
+const std::set<std::string> &plainEdictHeadwords()
+{
+    static const std::set<std::string> headwords = [] {
+        std::set<std::string> plain;
+        dictgen::forEachEdictWord(readFile(FUDEMARU_EDICT), [&plain](const dictgen::EdictWord &word) {
+            if (!word.rare)
+                plain.insert(word.headword);
+        });
+        return plain;
+    }();
+    return headwords;
+}
+
 bool attestedInSkk(const Line &line)
 {
     return skk().lists(line.readingUtf8, line.headwordUtf8);
@@ -240,6 +254,28 @@ TEST(JyukugoTest, EveryCompoundReadingIsInSkkJisyo)
         EXPECT_TRUE(attestedInSkk(line)) << line.headwordUtf8 << " read " << line.readingUtf8;
 }
 
+// 「送り仮名の付け方」 (1973) writes a compound with the okurigana of its parts, and drops
+// them by custom only in the nouns its 通則7 names. So no compound may be the bare form of
+// a spelling with okurigana that SKK-JISYO.L offers for the same reading and EDICT gives
+// as a plain headword (焼き肉 for 焼肉), unless 通則7 names it or the jōyō table's appendix
+// (付表) writes it so. Where EDICT tags the form with okurigana as outdated or irregular
+// (具合い, 植え木), the bare form is the standard.
+TEST(JyukugoTest, NoCompoundDropsTheOkuriganaItTakes)
+{
+    static const std::set<std::string> kBareByTheNotices = {"受付", "割引", "待合室", "行方"};
+    for (const Line &line : compounds()) {
+        for (const std::string &candidate : skk().candidates(line.readingUtf8)) {
+            std::u32string bare;
+            for (const char32_t c : dictgen::toCodePoints(candidate))
+                if (!isHiragana(c))
+                    bare += c;
+            if (candidate == line.headwordUtf8 || bare != line.headword || !plainEdictHeadwords().contains(candidate))
+                continue;
+            EXPECT_TRUE(kBareByTheNotices.contains(line.headwordUtf8)) << line.headwordUtf8 << " is written " << candidate;
+        }
+    }
+}
+
 TEST(YojiTest, HasAtLeast450FourKanjiIdioms)
 {
     EXPECT_GE(idioms().size(), 450u);
@@ -275,9 +311,36 @@ TEST(YojiTest, NoTwoIdiomsShareAMeaning)
     }
 }
 
-// Asked by meaning, the idiom must not stand in its own meaning: not even two of its kanji
-// in their order.
-TEST(YojiTest, NoMeaningHoldsTwoOfItsIdiomsKanjiInOrder)
+// One idiom, one entry: no two idioms are spellings of each other.
+TEST(YojiTest, NoTwoIdiomsAreSpellingsOfOneIdiom)
+{
+    std::map<std::string, std::string> byKey;
+    for (const Line &line : idioms()) {
+        const auto [at, added] = byKey.emplace(idiomSpellingKey(line.headwordUtf8), line.headwordUtf8);
+        EXPECT_TRUE(added) << line.headwordUtf8 << " and " << at->second;
+    }
+}
+
+// Every pair of spellings is one an idiom of the list needs, and a dictionary's pair is
+// one EDICT gives: both spellings headwords of it, neither tagged as irregular or outdated.
+TEST(YojiTest, EverySpellingPairIsNeededAndAsItsSourceGivesIt)
+{
+    const std::set<std::string> &plain = plainEdictHeadwords();
+    for (const IdiomSpelling &pair : idiomSpellings()) {
+        const std::string usual(pair.usual);
+        EXPECT_TRUE(std::any_of(idioms().begin(), idioms().end(),
+                                [&usual](const Line &line) { return line.headwordUtf8.find(usual) != std::string::npos; }))
+            << "no idiom needs " << pair.other << " / " << usual;
+        if (pair.source == SpellingSource::Edict) {
+            EXPECT_TRUE(plain.contains(std::string(pair.other))) << pair.other;
+            EXPECT_TRUE(plain.contains(usual)) << usual;
+        }
+    }
+}
+
+// Asked by meaning, the idiom must not stand in its own meaning: not even two of its kanji,
+// in whatever order.
+TEST(YojiTest, NoMeaningHoldsTwoOfItsIdiomsKanji)
 {
     for (const Line &line : idioms())
         EXPECT_LT(dictgen::idiomCharactersInMeaning(line.headword, dictgen::toCodePoints(line.tail)), 2u)

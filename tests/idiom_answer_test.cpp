@@ -1,6 +1,7 @@
 // An idiom typed from its meaning is taken in either standard spelling: with 々 or the
-// kanji written twice, with the jōyō kanji of the rewriting list or the older one. Every
-// other typed answer is compared byte for byte.
+// kanji written twice, with the jōyō kanji of the rewriting list or the older one, or in
+// the second spelling a dictionary gives as standard. Every other typed answer is compared
+// byte for byte.
 
 #include "platform/cp932.h"
 #include "quiz/answer_check.h"
@@ -40,7 +41,19 @@ const IdiomAnswer kIdiomAnswers[] = {
     {"OlderKanjiOfTheRewritingList", sjis("一獲千金"), sjis("一攫千金"), true},
     {"StandardKanjiForAListWithTheOlder", sjis("一攫千金"), sjis("一獲千金"), true},
     {"OlderWordInsideTheIdiom", sjis("波乱万丈"), sjis("波瀾万丈"), true},
+    {"RewritingListWordInAnIdiom", sjis("本末転倒"), sjis("本末顛倒"), true},
+    {"SecondStandardSpelling", sjis("傍目八目"), sjis("岡目八目"), true},
+    {"SecondSpellingWithKana", sjis("一人相撲"), sjis("独り相撲"), true},
+    {"SecondSpellingOfAnotherReading", sjis("一生懸命"), sjis("一所懸命"), true},
+    {"SecondSpellingInAnotherOrder", sjis("豪華絢爛"), sjis("絢爛豪華"), true},
+    {"UsualSpellingForTheSecond", sjis("疾風怒涛"), sjis("疾風怒涛"), true},
+    {"OtherKanjiOfTheSecondSpelling", sjis("疾風怒涛"), sjis("疾風怒濤"), true},
     {"WrongIdiom", sjis("一獲千金"), sjis("一獲万金"), false},
+    {"WrongKanjiInTheSecondSpelling", sjis("傍目八目"), sjis("岡目九目"), false},
+    {"HalfOfEachSpelling", sjis("一人相撲"), sjis("独人相撲"), false},
+    {"WrongKanjiBesideTheSecondSpelling", sjis("一生懸命"), sjis("一所懸名"), false},
+    {"SecondSpellingWithAKanjiMore", sjis("天下泰平"), sjis("天下太平楽"), false},
+    {"KanjiNoDictionaryGivesForIt", sjis("一蓮托生"), sjis("一蓮託生"), false},
     {"SameKanjiInAnotherOrder", sjis("是々非々"), sjis("是非是非"), false},
     {"RepeatMarkAfterTheWrongKanji", sjis("是々非々"), sjis("是非々々"), false},
     {"OlderKanjiOutsideItsWord", sjis("一獲千金"), sjis("一攫万金"), false},
@@ -89,13 +102,16 @@ TEST(IdiomSpellingTest, StandardFormHasRepeatMarksAndTheRewritingListsKanji)
     EXPECT_FALSE(isStandardIdiomSpelling("玉石混淆"));
 }
 
-TEST(IdiomSpellingTest, RewritingListPairsAreDistinctSpellingsOfOneKey)
+// A pair of the rewriting list replaces a non-standard spelling; a dictionary's pair joins
+// two standard ones. Either way both sides give one key.
+TEST(IdiomSpellingTest, PairsAreDistinctSpellingsOfOneKey)
 {
-    for (const IdiomRewriting &rewriting : idiomRewritings()) {
-        EXPECT_NE(rewriting.older, rewriting.standard);
-        EXPECT_FALSE(isStandardIdiomSpelling(rewriting.older)) << rewriting.older;
-        EXPECT_TRUE(isStandardIdiomSpelling(rewriting.standard)) << rewriting.standard;
-        EXPECT_EQ(idiomSpellingKey(rewriting.older), rewriting.standard);
+    for (const IdiomSpelling &pair : idiomSpellings()) {
+        EXPECT_NE(pair.other, pair.usual);
+        EXPECT_EQ(isStandardIdiomSpelling(pair.other), pair.source == SpellingSource::Edict) << pair.other;
+        EXPECT_TRUE(isStandardIdiomSpelling(pair.usual)) << pair.usual;
+        EXPECT_EQ(idiomSpellingKey(pair.other), pair.usual);
+        EXPECT_NO_THROW(cp932::fromUtf8(std::string(pair.other))) << pair.other;
     }
 }
 

@@ -275,7 +275,38 @@ std::map<std::string, std::string> parseRefusedTable(std::string_view utf8)
     return reasons;
 }
 
-std::vector<Refusal> refusals(const std::vector<SourceRow> &rows, const EdictCommonWords &edict,
+namespace {
+
+std::string joined(const std::vector<std::string> &readings)
+{
+    std::string text;
+    for (const std::string &reading : readings)
+        text += (text.empty() ? "" : ", ") + reading;
+    return text;
+}
+
+// Why the row's headword has a second reading in common use; empty when it has none.
+std::string secondReading(const SourceRow &row, const EdictWords &edict, const SkkDictionary &skk)
+{
+    const std::vector<std::string> &common = edict.commonReadings(row.headword);
+    if (common.size() >= 2)
+        return "EDICT marks it common under two readings: " + joined(common);
+    if (common.size() == 1 && common.front() != row.reading)
+        return "EDICT marks it common under another reading: " + common.front();
+    if (!common.empty())
+        return {};
+    std::vector<std::string> others;
+    for (const std::string &reading : edict.plainReadings(row.headword))
+        if (reading != row.reading && skk.lists(reading, row.headword))
+            others.push_back(reading);
+    if (others.empty())
+        return {};
+    return "EDICT marks no reading common, and EDICT and SKK-JISYO.L both give it as " + joined(others);
+}
+
+} // namespace
+
+std::vector<Refusal> refusals(const std::vector<SourceRow> &rows, const EdictWords &edict, const SkkDictionary &skk,
                               const std::map<std::string, std::string> &reviewed)
 {
     std::vector<Refusal> refused;
@@ -284,29 +315,25 @@ std::vector<Refusal> refusals(const std::vector<SourceRow> &rows, const EdictCom
             refused.push_back({row.headword, "refused after review: " + found->second});
             continue;
         }
-        const std::vector<std::string> &common = edict.commonReadings(row.headword);
-        if (common.size() >= 2) {
-            std::string readings;
-            for (const std::string &reading : common)
-                readings += (readings.empty() ? "" : ", ") + reading;
-            refused.push_back({row.headword, "EDICT marks it common under two readings: " + readings});
-        }
+        if (std::string why = secondReading(row, edict, skk); !why.empty())
+            refused.push_back({row.headword, std::move(why)});
     }
     return refused;
 }
 
 std::size_t idiomCharactersInMeaning(std::u32string_view idiom, std::u32string_view meaning)
 {
-    const std::u32string a = withRepeatsWrittenOut(idiom);
-    const std::u32string b = withRepeatsWrittenOut(meaning);
-    // One row of the longest-common-subsequence table at a time.
-    std::vector<std::size_t> previous(b.size() + 1, 0), current(b.size() + 1, 0);
-    for (const char32_t c : a) {
-        for (std::size_t j = 0; j < b.size(); ++j)
-            current[j + 1] = c == b[j] ? previous[j] + 1 : std::max(previous[j + 1], current[j]);
-        std::swap(previous, current);
+    std::map<char32_t, std::size_t> left;
+    for (const char32_t c : withRepeatsWrittenOut(idiom))
+        ++left[c];
+    std::size_t shared = 0;
+    for (const char32_t c : withRepeatsWrittenOut(meaning)) {
+        if (const auto found = left.find(c); found != left.end() && found->second > 0) {
+            --found->second;
+            ++shared;
+        }
     }
-    return previous.back();
+    return shared;
 }
 
 std::string buildCompoundFile(const std::vector<SourceRow> &rows, const StrokeTable &table,

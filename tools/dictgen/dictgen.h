@@ -16,7 +16,8 @@
 
 namespace fudemaru::dictgen {
 
-class EdictCommonWords;
+class EdictWords;
+class SkkDictionary;
 
 // One stroke of the stroke data: press and release points in a 0..255 box, y down.
 struct Stroke {
@@ -99,14 +100,19 @@ struct Refusal {
     std::string reason;
 };
 
-// The rows to refuse: those the reviewed table names, and those EDICT marks common under
-// two readings or more, since a typed reading must match the one the list gives.
-std::vector<Refusal> refusals(const std::vector<SourceRow> &rows, const EdictCommonWords &edict,
+// The rows to refuse: those the reviewed table names, and those with a second reading in
+// common use, since a typed reading must match the one the list gives. EDICT's mark "(P)"
+// is the only sign of how common a reading is that EDICT and SKK-JISYO.L carry, so a
+// second reading counts as common when EDICT marks it common; and, when EDICT marks none
+// of the headword's readings common, when EDICT gives it with no tag of rare use and
+// SKK-JISYO.L lists the headword as a candidate of it: nothing then shows the listed
+// reading to be the usual one.
+std::vector<Refusal> refusals(const std::vector<SourceRow> &rows, const EdictWords &edict, const SkkDictionary &skk,
                               const std::map<std::string, std::string> &reviewed);
 
-// How many of the idiom's characters its meaning holds in the idiom's order: the longest
-// common subsequence, 々 read as the character before it. Asked from its meaning, an idiom
-// whose meaning holds two of them in order is half given away.
+// How many of the idiom's characters its meaning holds, in any order: each character of
+// the idiom counts as often as both hold it, 々 read as the character before it. Asked
+// from its meaning, an idiom whose meaning holds two of them is half given away.
 std::size_t idiomCharactersInMeaning(std::u32string_view idiom, std::u32string_view meaning);
 
 // The compound list as the drill reads it: HEADWORD=READING*CODE lines in CP932, each

@@ -3,10 +3,11 @@
 // table kanji-grades.dat it picks words by grade with.
 //
 //   fudemaru-dictgen --strokes data.json --compounds compounds.tsv --idioms idioms.tsv
-//                    --edict edict --refused refused.tsv --kanjidic kanjidic --out-dir DIR
+//                    --edict edict --skk SKK-JISYO.L --refused refused.tsv --kanjidic kanjidic
+//                    --out-dir DIR
 //
 // Writes nothing and fails, naming each row and its reason, when a row is one to refuse:
-// named in refused.tsv, or marked common under two readings in EDICT.
+// named in refused.tsv, or with a second reading in common use by EDICT and SKK-JISYO.L.
 
 #include "platform/cp932.h"
 #include "tools/dictgen/dictgen.h"
@@ -57,11 +58,12 @@ int main(int argc, char **argv)
     std::map<std::string, std::string> options;
     for (int i = 1; i + 1 < argc; i += 2)
         options[argv[i]] = argv[i + 1];
-    for (const char *required : {"--strokes", "--compounds", "--idioms", "--edict", "--refused", "--kanjidic", "--out-dir"}) {
+    for (const char *required : {"--strokes", "--compounds", "--idioms", "--edict", "--skk", "--refused", "--kanjidic",
+                                 "--out-dir"}) {
         if (!options.contains(required) || argc % 2 == 0) {
             std::fprintf(stderr,
                          "usage: %s --strokes data.json --compounds compounds.tsv --idioms idioms.tsv "
-                         "--edict edict --refused refused.tsv --kanjidic kanjidic --out-dir DIR\n",
+                         "--edict edict --skk SKK-JISYO.L --refused refused.tsv --kanjidic kanjidic --out-dir DIR\n",
                          argv[0]);
             return 2;
         }
@@ -74,7 +76,8 @@ int main(int argc, char **argv)
         const auto idioms = readTable(options["--idioms"], true);
 
         const std::map<char32_t, int> grades = parseKanjidicGrades(readAll(options["--kanjidic"]).toStdString());
-        const EdictCommonWords edict(readAll(options["--edict"]).toStdString());
+        const EdictWords edict(readAll(options["--edict"]).toStdString());
+        const SkkDictionary skk(readAll(options["--skk"]).toStdString());
         const QByteArray refusedText = readAll(options["--refused"]);
         std::map<std::string, std::string> reviewed;
         try {
@@ -84,7 +87,7 @@ int main(int argc, char **argv)
         }
         bool refusedAny = false;
         const auto report = [&](const std::string &path, const std::vector<SourceRow> &rows) {
-            for (const Refusal &refusal : refusals(rows, edict, reviewed)) {
+            for (const Refusal &refusal : refusals(rows, edict, skk, reviewed)) {
                 std::fprintf(stderr, "fudemaru-dictgen: %s: %s refused: %s\n", path.c_str(), refusal.headword.c_str(),
                              refusal.reason.c_str());
                 refusedAny = true;

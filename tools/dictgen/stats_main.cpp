@@ -5,12 +5,13 @@
 //                          --grades kanji-grades.dat [--trials N] [--list]
 //
 // Prints the size of both lists, how many jōyō kanji the compounds hold (all, those taught
-// in primary school, the rest), how many words of each list a learner of each school grade
-// can be asked (by the grade of the word's hardest kanji), how many compounds EDICT marks common under their reading,
-// how many headwords it marks common under two readings or refused.tsv names, how many
-// idioms are in their standard spelling among the input method's candidates, how many
-// meanings hold two or more of their idiom's kanji in order, and how many meanings show
-// whole in the question box.
+// in primary school, the rest) and how many only one compound holds, how many words of
+// each list a learner of each school grade can be asked (by the grade of the word's
+// hardest kanji), how many compounds EDICT marks common under their reading, how many
+// headwords have a second reading in common use by EDICT and SKK-JISYO.L or are named in
+// refused.tsv, how many idioms are in their standard spelling among the input method's
+// candidates, how many meanings hold two or more of their idiom's kanji in any order,
+// and how many meanings show whole in the question box.
 // Then how many strokes lie close to a threshold of the pair function, and how often a
 // careful but imperfect drawing reproduces each compound's code on the first try. With
 // --list, also one line per compound: headword, strokes, strokes near a threshold and
@@ -89,19 +90,29 @@ double percent(long part, long whole)
     return whole ? 100.0 * part / whole : 0.0;
 }
 
-// How many of the jōyō kanji the compounds hold, overall and by school stage, and which
-// they leave out.
+// A school grade as the figures name it: 1年 to 6年, or 中学以上.
+std::string gradeName(int grade)
+{
+    return grade == fudemaru::secondaryGrade ? "中学以上" : std::to_string(grade) + "年";
+}
+
+// How many of the jōyō kanji the compounds hold, overall and by school stage, which they
+// leave out, and how many only one compound holds, by grade.
 void printCoverage(const std::vector<Entry> &compounds, const std::map<char32_t, int> &grades)
 {
-    std::set<char32_t> used;
+    std::map<char32_t, long> compoundsHolding;
     for (const Entry &compound : compounds) {
-        for (const char32_t c : toCodePoints(compound.headword))
-            used.insert(c);
+        const std::u32string kanji = toCodePoints(compound.headword);
+        for (const char32_t c : std::set<char32_t>(kanji.begin(), kanji.end()))
+            ++compoundsHolding[c];
     }
     long primary = 0, primaryUsed = 0, secondary = 0, secondaryUsed = 0;
     std::u32string missing;
+    long once[fudemaru::secondaryGrade + 1] = {};
     for (const auto &[kanji, grade] : grades) {
-        const bool hit = used.contains(kanji);
+        const bool hit = compoundsHolding.contains(kanji);
+        if (hit && compoundsHolding[kanji] == 1)
+            ++once[isPrimaryGrade(grade) ? grade : fudemaru::secondaryGrade];
         if (isPrimaryGrade(grade)) {
             ++primary;
             primaryUsed += hit;
@@ -119,6 +130,14 @@ void printCoverage(const std::vector<Entry> &compounds, const std::map<char32_t,
     std::printf("  taught in secondary school: %ld of %ld (%.1f%%)\n", secondaryUsed, secondary,
                 percent(secondaryUsed, secondary));
     std::printf("  in no compound: %s\n", QString::fromUcs4(missing.data(), missing.size()).toStdString().c_str());
+    long onceAll = 0;
+    for (const long count : once)
+        onceAll += count;
+    std::printf("joyo kanji in one compound only: %ld;", onceAll);
+    for (int grade = 1; grade <= fudemaru::secondaryGrade; ++grade)
+        std::printf(" %s %ld", gradeName(grade).c_str(),
+                    once[grade]);
+    std::printf("\n");
 }
 
 // How many words of a list fall in each school grade by their hardest kanji (the grade
@@ -130,36 +149,38 @@ void printGradeSplit(const char *name, const std::vector<Entry> &words, const fu
         ++count[grades.wordGrade(fudemaru::cp932::fromUtf8(word.headword))];
     std::printf("%s by the grade of their hardest kanji:", name);
     for (int grade = 1; grade <= fudemaru::secondaryGrade; ++grade)
-        std::printf(" %s %ld (%.1f%%)", grade == fudemaru::secondaryGrade ? "中学以上" : (std::to_string(grade) + "年").c_str(),
+        std::printf(" %s %ld (%.1f%%)", gradeName(grade).c_str(),
                     count[grade], percent(count[grade], static_cast<long>(words.size())));
     std::printf("\n");
 }
 
 // How many compounds EDICT marks common under the reading they are listed with, and which
-// headwords of either list it marks common under two readings or were refused after review.
-void printCommonWords(const std::vector<Entry> &compounds, const std::vector<Entry> &idioms,
-                      const EdictCommonWords &edict, const std::map<std::string, std::string> &reviewed)
+// headwords of either list have a second reading in common use (the generator's rule) or
+// were refused after review.
+void printCommonWords(const std::vector<Entry> &compounds, const std::vector<Entry> &idioms, const EdictWords &edict,
+                      const SkkDictionary &skk, const std::map<std::string, std::string> &reviewed)
 {
     long common = 0;
     for (const Entry &compound : compounds)
         common += edict.isCommon(compound.headword, compound.reading);
     std::printf("compounds EDICT marks common under their reading: %ld of %zu (%.1f%%)\n", common, compounds.size(),
                 percent(common, static_cast<long>(compounds.size())));
-    std::string twoReadings, refused;
-    long twice = 0, refusedCount = 0;
+    std::vector<SourceRow> rows;
+    std::string refused;
+    long refusedCount = 0;
     for (const std::vector<Entry> *list : {&compounds, &idioms}) {
         for (const Entry &entry : *list) {
-            if (edict.commonReadings(entry.headword).size() >= 2) {
-                ++twice;
-                twoReadings += " " + entry.headword;
-            }
+            rows.push_back({0, entry.headword, entry.reading, ""});
             if (reviewed.contains(entry.headword)) {
                 ++refusedCount;
                 refused += " " + entry.headword;
             }
         }
     }
-    std::printf("headwords EDICT marks common under two readings: %ld%s\n", twice, twoReadings.c_str());
+    const std::vector<Refusal> twoReadings = refusals(rows, edict, skk, {});
+    std::printf("headwords with a second reading in common use (EDICT and SKK-JISYO.L): %zu\n", twoReadings.size());
+    for (const Refusal &refusal : twoReadings)
+        std::printf("  %s: %s\n", refusal.headword.c_str(), refusal.reason.c_str());
     std::printf("headwords refused after review (refused.tsv): %ld%s\n", refusedCount, refused.c_str());
 }
 
@@ -188,9 +209,9 @@ void printIdioms(const std::vector<Entry> &idioms, const SkkDictionary &skk)
         ++givingAway;
         allFour += shared >= 4;
         three += shared == 3;
-        std::printf("  %zu of its kanji in order: %s (%s)\n", shared, idiom.headword.c_str(), idiom.tail.c_str());
+        std::printf("  %zu of its kanji: %s (%s)\n", shared, idiom.headword.c_str(), idiom.tail.c_str());
     }
-    std::printf("meanings holding 2 or more of their idiom's kanji in order: %ld (all four: %ld, three: %ld)\n",
+    std::printf("meanings holding 2 or more of their idiom's kanji in any order: %ld (all four: %ld, three: %ld)\n",
                 givingAway, allFour, three);
 
     const fudemaru::IdiomQuestionBox box;
@@ -338,9 +359,10 @@ int main(int argc, char **argv)
         printCoverage(compounds, parseJoyoList(std::string_view(joyo.constData(), joyo.size())));
         printGradeSplit("compounds", compounds, *grades);
         printGradeSplit("idioms", idioms, *grades);
-        printCommonWords(compounds, idioms, EdictCommonWords(std::string_view(edict.constData(), edict.size())),
-                         parseRefusedTable(std::string_view(refused.constData(), refused.size())));
-        printIdioms(idioms, SkkDictionary(std::string_view(skk.constData(), skk.size())));
+        const SkkDictionary skkDictionary(std::string_view(skk.constData(), skk.size()));
+        printCommonWords(compounds, idioms, EdictWords(std::string_view(edict.constData(), edict.size())),
+                         skkDictionary, parseRefusedTable(std::string_view(refused.constData(), refused.size())));
+        printIdioms(idioms, skkDictionary);
 
         long strokes = 0, nearPixels = 0, nearCut = 0, nearAny = 0, mismatched = 0;
         long matches[2] = {0, 0};

@@ -6,6 +6,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -139,49 +140,73 @@ std::string SkkDictionary::first(const std::string &reading) const
     return list.empty() ? std::string() : list.front();
 }
 
-void forEachEdictWord(std::string_view eucJp,
-                      const std::function<void(const std::string &headword, const std::string &reading, bool common)> &word)
+void forEachEdictWord(std::string_view eucJp, const std::function<void(const EdictWord &word)> &word)
 {
+    static constexpr std::string_view kRareTags[] = {"(ik)", "(ok)", "(iK)", "(oK)", "(io)", "(arch)", "(obs)"};
     forEachEucJpLine(eucJp, [&word](std::string_view line) {
         const std::size_t space = line.find(' ');
         if (space == std::string_view::npos)
             return;
-        const std::string headword(line.substr(0, space));
-        std::string reading = headword;
+        EdictWord entry;
+        entry.headword = line.substr(0, space);
+        entry.reading = entry.headword;
         if (line.substr(space + 1).starts_with('[')) {
             const std::size_t close = line.find("] ", space);
             if (close == std::string_view::npos)
                 return;
-            reading = line.substr(space + 2, close - space - 2);
+            entry.reading = line.substr(space + 2, close - space - 2);
         }
-        word(headword, reading, line.find("/(P)/") != std::string_view::npos);
+        entry.common = line.find("/(P)/") != std::string_view::npos;
+        entry.rare = std::any_of(std::begin(kRareTags), std::end(kRareTags),
+                                 [line](std::string_view tag) { return line.find(tag) != std::string_view::npos; });
+        word(entry);
     });
 }
 
-EdictCommonWords::EdictCommonWords(std::string_view eucJp)
+namespace {
+
+void addOnce(std::vector<std::string> &readings, const std::string &reading)
 {
-    forEachEdictWord(eucJp, [this](const std::string &headword, const std::string &reading, bool common) {
-        if (!common)
-            return;
-        std::vector<std::string> &readings = readings_[headword];
-        if (std::find(readings.begin(), readings.end(), reading) == readings.end())
-            readings.push_back(reading);
+    if (std::find(readings.begin(), readings.end(), reading) == readings.end())
+        readings.push_back(reading);
+}
+
+const std::vector<std::string> &readingsOf(const std::map<std::string, std::vector<std::string>> &table,
+                                           const std::string &headword)
+{
+    static const std::vector<std::string> none;
+    const auto found = table.find(headword);
+    return found == table.end() ? none : found->second;
+}
+
+} // namespace
+
+EdictWords::EdictWords(std::string_view eucJp)
+{
+    forEachEdictWord(eucJp, [this](const EdictWord &word) {
+        if (word.common)
+            addOnce(common_[word.headword], word.reading);
+        if (!word.rare)
+            addOnce(plain_[word.headword], word.reading);
     });
-    if (readings_.empty())
+    if (common_.empty())
         throw std::runtime_error("no word marked common (P)");
 }
 
-const std::vector<std::string> &EdictCommonWords::commonReadings(const std::string &headword) const
+const std::vector<std::string> &EdictWords::commonReadings(const std::string &headword) const
 {
-    static const std::vector<std::string> none;
-    const auto found = readings_.find(headword);
-    return found == readings_.end() ? none : found->second;
+    return readingsOf(common_, headword);
 }
 
-bool EdictCommonWords::isCommon(const std::string &headword, const std::string &reading) const
+bool EdictWords::isCommon(const std::string &headword, const std::string &reading) const
 {
     const std::vector<std::string> &readings = commonReadings(headword);
     return std::find(readings.begin(), readings.end(), reading) != readings.end();
+}
+
+const std::vector<std::string> &EdictWords::plainReadings(const std::string &headword) const
+{
+    return readingsOf(plain_, headword);
 }
 
 } // namespace fudemaru::dictgen

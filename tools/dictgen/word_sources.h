@@ -50,29 +50,40 @@ private:
     std::map<std::string, std::vector<std::string>> entries_;
 };
 
-// Each word of EDICT (Debian package edict, EUC-JP), one reading a line, in file order:
-// its headword (UTF-8), that reading, and whether the line marks it common. Lines
-// "HEADWORD [READING] /gloss/.../(P)/"; a word written in kana alone has no [READING] and
-// is its own reading. Lines that do not convert are skipped.
-void forEachEdictWord(std::string_view eucJp,
-                      const std::function<void(const std::string &headword, const std::string &reading, bool common)> &word);
+// One line of EDICT: a headword (UTF-8), one of its readings, whether the line marks it
+// common "(P)", and whether it tags the reading or the writing as irregular or outdated
+// ((ik), (ok), (iK), (oK), (io)) or the word as archaic or obsolete ((arch), (obs)).
+struct EdictWord {
+    std::string headword;
+    std::string reading;
+    bool common = false;
+    bool rare = false;
+};
 
-// The words EDICT marks as common: lines
-// "HEADWORD [READING] /gloss/.../(P)/", one reading a line; a word written in kana alone has
-// no [READING] and is its own reading. Lines that do not convert are skipped.
-class EdictCommonWords {
+// Each word of EDICT (Debian package edict, EUC-JP), one reading a line, in file order.
+// Lines "HEADWORD [READING] /gloss/.../(P)/"; a word written in kana alone has no
+// [READING] and is its own reading. Lines that do not convert are skipped.
+void forEachEdictWord(std::string_view eucJp, const std::function<void(const EdictWord &word)> &word);
+
+// The readings EDICT gives each headword: those it marks common, and those it gives
+// without a tag of irregular, outdated or archaic use.
+class EdictWords {
 public:
     // Throws std::runtime_error when the text marks no word as common.
-    explicit EdictCommonWords(std::string_view eucJp);
+    explicit EdictWords(std::string_view eucJp);
 
     // The readings under which EDICT marks the headword common, in file order (empty when
     // none).
     const std::vector<std::string> &commonReadings(const std::string &headword) const;
     // Whether EDICT marks the headword common under this reading.
     bool isCommon(const std::string &headword, const std::string &reading) const;
+    // The readings EDICT gives the headword with no tag of rare use, common or not, in
+    // file order.
+    const std::vector<std::string> &plainReadings(const std::string &headword) const;
 
 private:
-    std::map<std::string, std::vector<std::string>> readings_;
+    std::map<std::string, std::vector<std::string>> common_;
+    std::map<std::string, std::vector<std::string>> plain_;
 };
 
 } // namespace fudemaru::dictgen

@@ -100,13 +100,13 @@ Sources::Sources(const std::string &strokeJson, const std::string &jyukugoPath, 
     for (const auto &[kanji, grade] : dictgen::parseJoyoList(joyoText))
         if (table.contains(kanji))
             joyo.push_back(kanji);
-    dictgen::forEachEdictWord(edictText, [&](const std::string &headword, const std::string &reading, bool common) {
-        const std::u32string kanji = dictgen::toCodePoints(headword);
+    dictgen::forEachEdictWord(edictText, [&](const dictgen::EdictWord &line) {
+        const std::u32string kanji = dictgen::toCodePoints(line.headword);
         if (!drawable(kanji, table))
             return;
         Word &word = edict[kanji];
-        word.readings.push_back(reading);
-        word.common = word.common || common;
+        word.readings.push_back(line.reading);
+        word.common = word.common || line.common;
     });
 }
 
