@@ -54,16 +54,28 @@ void DrillHistory::tellOnce(const std::string &message)
     tell_(message);
 }
 
+void DrillHistory::open()
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    HistoryOpen opening = HistoryFile::open(path_);
+    file_ = std::move(opening.file);
+    writable_ = opening.problem == HistoryProblem::None;
+    openProblem_ = opening.problem;
+}
+
 HistoryFile *DrillHistory::file(bool forWriting)
 {
-    if (!opened_) {
-        opened_ = true;
-        HistoryOpen opening = HistoryFile::open(path_);
-        file_ = std::move(opening.file);
-        writable_ = opening.problem == HistoryProblem::None;
-        tellOnce(historyProblemLine(opening.problem));
-    }
+    open();
+    tellOnce(historyProblemLine(openProblem_));
     return forWriting && !writable_ ? nullptr : file_.get();
+}
+
+DrillHistory::Reading DrillHistory::forReading()
+{
+    open();
+    return {file_.get(), openProblem_};
 }
 
 const KnownCards &DrillHistory::cards(WordList list)

@@ -36,6 +36,13 @@ public:
     // Every word of the list the history knows, with its card; none without a history.
     // Valid until the next call.
     const KnownCards &cards(WordList list);
+    // The file for reading what it holds (opened when first needed, and told of to a drill
+    // only), with why it could not be opened when it is null.
+    struct Reading {
+        HistoryFile *file = nullptr;
+        HistoryProblem problem = HistoryProblem::None;
+    };
+    Reading forReading();
     // Now, in seconds since 1970 (UTC), and the end of the learner's local day.
     std::int64_t nowSeconds() const;
     std::int64_t endOfToday() const;
@@ -46,8 +53,10 @@ public:
     void answered(const JudgedAnswer &answer) override;
 
 private:
-    // The file, opened on the first call; null when it cannot be used for this.
+    // The file, opened on the first call; null when it cannot be used for this. Why it
+    // could not be opened is told once, to the first drill that asks.
     HistoryFile *file(bool forWriting);
+    void open();
     void tellOnce(const std::string &message);
     void writeUnwritten();
 
@@ -58,6 +67,7 @@ private:
     bool told_ = false;
     std::unique_ptr<HistoryFile> file_;
     bool writable_ = false;
+    HistoryProblem openProblem_ = HistoryProblem::None;
     std::int64_t shownAt_ = 0;
     std::deque<ReviewRecord> unwritten_; // answers kept here until the file takes them
     // The cards of each list as last read, with the file's othersChanges() then, kept up
