@@ -6,6 +6,7 @@
 #include "quiz/fsrs.h"
 
 #include <chrono>
+#include <filesystem>
 #include <ctime>
 
 namespace fudemaru {
@@ -74,6 +75,10 @@ HistoryFile *DrillHistory::file(bool forWriting)
 
 DrillHistory::Reading DrillHistory::forReading()
 {
+    // Nothing to read is no reason to make the file.
+    std::error_code error;
+    if (!opened_ && !std::filesystem::exists(nativePath(path_), error) && !error)
+        return {};
     open();
     return {file_.get(), openProblem_};
 }

@@ -37,7 +37,8 @@ public:
     // Valid until the next call.
     const KnownCards &cards(WordList list);
     // The file for reading what it holds (opened when first needed, and told of to a drill
-    // only), with why it could not be opened when it is null.
+    // only), with why it could not be opened when it is null; null and None while there
+    // is no file yet.
     struct Reading {
         HistoryFile *file = nullptr;
         HistoryProblem problem = HistoryProblem::None;

@@ -101,7 +101,7 @@ Progress readProgress(HistoryFile *history, HistoryProblem problem, std::int64_t
 {
     Progress progress;
     if (!history) {
-        progress.problem = problem == HistoryProblem::None ? HistoryProblem::Unreadable : problem;
+        progress.problem = problem;
         return progress;
     }
     if (history->reviewCount() < 0) {

@@ -63,8 +63,8 @@ struct Progress {
     std::vector<ReviewRecord> journal; // the last journalLength wrong answers, the newest first
 };
 
-// Reads the progress from the history (none: it could not be opened, for `problem`) at
-// nowSeconds.
+// Reads the progress from the history at nowSeconds; without one, none for `problem`
+// (None: there is no history yet).
 Progress readProgress(HistoryFile *history, HistoryProblem problem, std::int64_t nowSeconds);
 
 // A drill of the mistakes journal's words of one list asked one way, as a drill asks
