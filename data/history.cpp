@@ -254,16 +254,22 @@ std::string historyProblemLine(HistoryProblem problem)
     return cp932::fromUtf8(line);
 }
 
-HistoryOpen HistoryFile::open(std::string_view cp932Path)
+HistoryOpen HistoryFile::open(std::string_view cp932Path, HistoryUse use)
 {
     const std::filesystem::path path = nativePath(cp932Path);
-    bool writable = true;
+    const bool reading = use == HistoryUse::Reading;
+    bool writable = !reading;
     // Through the door first: it makes a missing file, and refuses a folder, a FIFO or a
     // device without waiting. Closed before SQLite opens the file: closing any descriptor
     // of a file drops the process's POSIX locks on it, SQLite's among them.
     {
         errno = 0;
-        if (!openLearnerFileAt(path, OpenFor::Appending)) {
+        if (reading) {
+            if (!openLearnerFileAt(path, OpenFor::Reading)) {
+                const int why = errno;
+                return {nullptr, why == ENOENT ? HistoryProblem::None : HistoryProblem::Unreadable};
+            }
+        } else if (!openLearnerFileAt(path, OpenFor::Appending)) {
             const int why = errno;
             if (why == ENOSPC || why == EDQUOT)
                 return {nullptr, HistoryProblem::DiskFull};
@@ -285,12 +291,14 @@ HistoryOpen HistoryFile::open(std::string_view cp932Path)
 
     int version = 0;
     code = readVersion(db, version);
-    if (code == SQLITE_OK && version > 0)
+    if (code == SQLITE_OK && version > 0 && !reading)
         code = checkPages(db);
     if (code != SQLITE_OK)
         return refused(db, problemOf(code));
     if (version > historySchemaVersion())
         return refused(db, HistoryProblem::Newer);
+    if (reading && version == 0)
+        return refused(db, HistoryProblem::None); // nothing kept yet
     if (!writable && version < historySchemaVersion())
         return refused(db, HistoryProblem::Unreadable); // no history to read yet, and none can be made
     if (writable && version < historySchemaVersion() && (code = migrate(db)) != SQLITE_OK)

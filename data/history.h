@@ -75,6 +75,13 @@ constexpr int historyBusyMilliseconds = 500;
 
 class HistoryFile;
 
+// What the history is opened for.
+enum class HistoryUse {
+    Answers, // keeping answers: made when missing, brought up to date, its pages checked
+    Reading, // only reading it: nothing is made or changed, and the pages are not checked
+             // first (the reads find damage in the pages they read)
+};
+
 struct HistoryOpen {
     std::unique_ptr<HistoryFile> file; // none unless the problem is None or ReadOnly
     HistoryProblem problem = HistoryProblem::None;
@@ -89,8 +96,9 @@ public:
     // Opens the history at the program path (Shift-JIS), creating it when missing and
     // bringing an older schema up to date. The path is checked through the door of the
     // learner's files first: anything but a regular file is Unreadable, and never waited
-    // on. A Damaged or Newer file is closed again without a byte written.
-    static HistoryOpen open(std::string_view cp932Path);
+    // on. A Damaged or Newer file is closed again without a byte written. For reading, a
+    // file that holds no history yet gives no store and None.
+    static HistoryOpen open(std::string_view cp932Path, HistoryUse use = HistoryUse::Answers);
 
     ~HistoryFile();
     HistoryFile(const HistoryFile &) = delete;

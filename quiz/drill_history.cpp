@@ -6,7 +6,6 @@
 #include "quiz/fsrs.h"
 
 #include <chrono>
-#include <filesystem>
 #include <ctime>
 
 namespace fudemaru {
@@ -60,6 +59,7 @@ void DrillHistory::open()
     if (opened_)
         return;
     opened_ = true;
+    reader_.reset();
     HistoryOpen opening = HistoryFile::open(path_);
     file_ = std::move(opening.file);
     writable_ = opening.problem == HistoryProblem::None;
@@ -75,12 +75,18 @@ HistoryFile *DrillHistory::file(bool forWriting)
 
 DrillHistory::Reading DrillHistory::forReading()
 {
-    // Nothing to read is no reason to make the file.
-    std::error_code error;
-    if (!opened_ && !std::filesystem::exists(nativePath(path_), error) && !error)
-        return {};
-    open();
-    return {file_.get(), openProblem_};
+    if (opened_)
+        return {file_.get(), openProblem_};
+    // Before a drill has opened the file: a connection for reading, which neither makes
+    // the file nor checks its pages first (over a long history the check takes longer
+    // than the progress window may; bench/progress_bench).
+    if (!reader_) {
+        HistoryOpen opening = HistoryFile::open(path_, HistoryUse::Reading);
+        if (!opening.file)
+            return {nullptr, opening.problem};
+        reader_ = std::move(opening.file);
+    }
+    return {reader_.get(), HistoryProblem::None};
 }
 
 const KnownCards &DrillHistory::cards(WordList list)
@@ -134,6 +140,9 @@ void DrillHistory::answered(const JudgedAnswer &judged)
 
 void DrillHistory::writeUnwritten()
 {
+    // Nothing to write opens nothing: the progress window alone leaves the file unopened.
+    if (unwritten_.empty())
+        return;
     HistoryFile *history = file(true);
     while (history && !unwritten_.empty()) {
         const ReviewRecord &review = unwritten_.front();

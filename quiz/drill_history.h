@@ -36,9 +36,9 @@ public:
     // Every word of the list the history knows, with its card; none without a history.
     // Valid until the next call.
     const KnownCards &cards(WordList list);
-    // The file for reading what it holds (opened when first needed, and told of to a drill
-    // only), with why it could not be opened when it is null; null and None while there
-    // is no file yet.
+    // The file for reading what it holds, with why it cannot be read when it is null (null
+    // and None while there is no history yet). Before a drill has opened the file, one
+    // opened for reading alone; what it could not open is told of to a drill only.
     struct Reading {
         HistoryFile *file = nullptr;
         HistoryProblem problem = HistoryProblem::None;
@@ -67,6 +67,7 @@ private:
     bool opened_ = false;
     bool told_ = false;
     std::unique_ptr<HistoryFile> file_;
+    std::unique_ptr<HistoryFile> reader_; // for reading, until a drill opens file_
     bool writable_ = false;
     HistoryProblem openProblem_ = HistoryProblem::None;
     std::int64_t shownAt_ = 0;

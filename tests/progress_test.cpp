@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <ctime>
 
 namespace fudemaru {
@@ -267,6 +268,32 @@ TEST_F(HistoryQueries, ACellListsOnlyTheWordsThatHoldItsKanji)
     EXPECT_EQ(words[0].lastAnswers, (std::vector<ReviewVerdict>{ReviewVerdict::Accepted}));
     EXPECT_EQ(words[1].word.headword, sjis("学校"));
     EXPECT_EQ(words[1].lastAnswers, (std::vector<ReviewVerdict>{ReviewVerdict::Right, ReviewVerdict::Wrong}));
+}
+
+TEST(HistoryForReading, MakesNothingAndTellsWhatItCannotRead)
+{
+    test::TempDir dir;
+    const std::string path = dir.dir() + "history.sqlite";
+    const auto opened = [&path] { return HistoryFile::open(path, HistoryUse::Reading); };
+    EXPECT_EQ(opened().problem, HistoryProblem::None);
+    EXPECT_FALSE(opened().file);
+    EXPECT_FALSE(std::filesystem::exists(path)); // a missing history is not made
+    dir.write("history.sqlite", "");
+    EXPECT_EQ(opened().problem, HistoryProblem::None); // an empty file holds no history yet
+    EXPECT_FALSE(opened().file);
+    dir.write("history.sqlite", std::string(4096, 'x'));
+    EXPECT_EQ(opened().problem, HistoryProblem::Damaged);
+    EXPECT_EQ(std::filesystem::file_size(path), 4096u);
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    EXPECT_EQ(opened().problem, HistoryProblem::Unreadable);
+    std::filesystem::remove(path);
+
+    ASSERT_EQ(HistoryFile::open(path).problem, HistoryProblem::None);
+    HistoryOpen reading = opened();
+    ASSERT_TRUE(reading.file);
+    EXPECT_EQ(reading.file->reviewCount(), 0);
+    EXPECT_FALSE(reading.file->record(ReviewRecord{}, [](const std::optional<CardState> &) { return CardState{}; }));
 }
 
 TEST(JournalDrills, OneForEachListAndQuestionTypeWithEachWordOnce)

@@ -257,7 +257,12 @@ TEST_F(ProgressWindowTest, AnEmptyOrUnreadableHistorySaysSoAndShowsNothingElse)
         EXPECT_TRUE(window.findChildren<QChartView *>().empty());
     };
     withProgress([&](ProgressWindow &window) { onlyTheLine(window, emptyProgressLine()); });
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "history.sqlite")); // looking makes no file
+    // Looking makes no file, nor does the end of the program after it.
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "history.sqlite"));
+    program.reset();
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "history.sqlite"));
+    program = std::make_unique<test::Program>(dir);
+    frmMain->setHistoryClock({[this] { return nowMs; }, [this] { return nowMs; }});
 
     dir.write("history.sqlite", "not a history, but a page of something else\n");
     withProgress([&](ProgressWindow &window) { onlyTheLine(window, progressProblemLine(HistoryProblem::Damaged)); });
