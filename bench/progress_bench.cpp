@@ -1,11 +1,10 @@
 // The progress window 学習の記録 over a history of 100,000 answers (made-up answers over
 // the shipped word lists, 60 days of them): made, shown and painted, with the history
 // already open (as after a drill) and with its file opened first (the window opened
-// before any drill, which checks the file's pages); the kanji page painted when it is
-// chosen; and the reading of the figures alone. The aim: the window open and painted
-// within 200 ms. Under the offscreen platform, which paints with the same raster engine
-// as on X. The file is in the system's temporary folder; set TMPDIR to measure another
-// disk.
+// before any drill); the kanji page painted when it is chosen; pointing at a kanji; and
+// the reading of the figures alone. The aim: the window open and painted within 200 ms.
+// Under the offscreen platform, which paints with the same raster engine as on X. The
+// file is in the system's temporary folder; set TMPDIR to measure another disk.
 //   progress_bench [benchmark flags]
 #include "dialogs/progress_window.h"
 #include "platform/fonts.h"
@@ -18,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -109,6 +109,20 @@ void KanjiPageChosen(benchmark::State &state)
     }
 }
 BENCHMARK(KanjiPageChosen)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// Pointing at the kanji held by the most words: its words and their last answers.
+void PointAtTheBusiestKanji(benchmark::State &state)
+{
+    DrillHistory history = openedHistory();
+    const DrillHistory::Reading reading = history.forReading();
+    const Progress progress = readProgress(reading.file, reading.problem, history.nowSeconds());
+    const KanjiCell &busiest = *std::max_element(progress.grid.cells.begin(), progress.grid.cells.end(),
+                                                 [](const KanjiCell &a, const KanjiCell &b) { return a.words.size() < b.words.size(); });
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cellWords(progress.grid, busiest, *reading.file, history.nowSeconds()));
+    state.counters["words"] = static_cast<double>(busiest.words.size());
+}
+BENCHMARK(PointAtTheBusiestKanji)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void ReadTheFigures(benchmark::State &state)
 {
