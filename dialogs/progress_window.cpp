@@ -27,7 +27,7 @@ namespace {
 
 constexpr int windowWidth = 760, windowHeight = 580;
 // The window with one line instead of its pages.
-constexpr int lineWindowWidth = 560, lineWindowHeight = 84;
+constexpr int lineWindowWidth = 640, lineWindowHeight = 84;
 
 QLabel *plainLabel(QWidget *parent, const QFont &font)
 {
@@ -67,7 +67,7 @@ QString gridCountsLine(const KanjiGrid &grid)
                        .arg(percent(knownRecall))
                        .arg(grid.known);
     for (const GradeCounts &grade : grid.grades)
-        line += QStringLiteral("　%1 %2").arg(gradeName(grade.grade), percent(grade.kanji ? double(grade.known) / grade.kanji : 0));
+        line += QStringLiteral("　%1 %2").arg(gradeName(grade.grade), percent(grade.kanji ? static_cast<double>(grade.known) / grade.kanji : 0));
     return line;
 }
 
@@ -101,7 +101,7 @@ ProgressWindow::ProgressWindow(DrillHistory &history, bool drillAllowed)
     tabs->setFont(windowFont());
     cmdClose = new QPushButton(QStringLiteral("閉じる (&C)"), this);
     cmdClose->setDefault(true);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
+    connect(cmdClose, &QPushButton::clicked, this, guardedSlot(this, &ProgressWindow::cmdCloseClick));
 
     const DrillHistory::Reading reading = history.forReading();
     progress_ = readProgress(reading.file, reading.problem, now_);
@@ -196,6 +196,11 @@ void ProgressWindow::showCell(const KanjiCell &cell)
                     .arg(shownText(word.word.headword), shownText(word.word.reading), marks, dueText(word.card.due, now_));
     }
     lblCell->setText(text);
+}
+
+void ProgressWindow::cmdCloseClick()
+{
+    close();
 }
 
 void ProgressWindow::drillChosen(const JournalDrill &drill)

@@ -52,6 +52,7 @@ private:
     QWidget *chartsPage();
     QWidget *gridPage();
     void showCell(const KanjiCell &cell);
+    void cmdCloseClick();
     void drillChosen(const JournalDrill &drill);
 
     DrillHistory &history_;

@@ -52,7 +52,7 @@ int streakOf(std::vector<std::int64_t> times, std::int64_t nowSeconds)
 
 } // namespace
 
-ProgressFigures progressFigures(std::vector<AnswerTally> tallies, const std::vector<std::pair<Word, CardState>> &cards,
+ProgressFigures progressFigures(const std::vector<AnswerTally> &tallies, const std::vector<std::pair<Word, CardState>> &cards,
                                 std::int64_t nowSeconds)
 {
     constexpr int days = ProgressFigures::days;
@@ -161,7 +161,7 @@ std::string progressProblemLine(HistoryProblem problem)
 
 std::string emptyProgressLine()
 {
-    return cp932::fromUtf8("まだ解答の記録がありません。ドリルで解答するたびに、ここにグラフと漢字表ができていきます。");
+    return cp932::fromUtf8("まだ記録がありません。ドリルで解答すると、ここにグラフと漢字表ができていきます。");
 }
 
 } // namespace fudemaru

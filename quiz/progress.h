@@ -51,7 +51,7 @@ struct ProgressFigures {
 };
 
 // The figures from every answer's tally and every word's card, at nowSeconds.
-ProgressFigures progressFigures(std::vector<AnswerTally> tallies, const std::vector<std::pair<Word, CardState>> &cards,
+ProgressFigures progressFigures(const std::vector<AnswerTally> &tallies, const std::vector<std::pair<Word, CardState>> &cards,
                                 std::int64_t nowSeconds);
 
 // What the progress window shows, read from the history at once.
