@@ -8,6 +8,7 @@
 #include "dialogs/TfrmErrorList.h"
 #include "dialogs/TfrmSetup.h"
 #include "dialogs/accepted_drawings.h"
+#include "dialogs/progress_window.h"
 #include "dialogs/addresses.h"
 #include "platform_ui/drawing_pad.h"
 #include "platform_ui/event_guard.h"
@@ -50,6 +51,7 @@ MainCommands::MainCommands(TfrmMain &window) : window_(window)
         {nullptr, window.cmdAdd, window.cmdAdd1, &MainCommands::cmdAddClick},
         {nullptr, window.cmdSetup, window.cmdSetup1, &MainCommands::cmdSetupClick},
         {nullptr, window.cmdAccepted, nullptr, &MainCommands::cmdAcceptedClick},
+        {nullptr, window.cmdProgress, nullptr, &MainCommands::cmdProgressClick},
         {nullptr, window.cmdTolerant, nullptr, &MainCommands::cmdTolerantClick},
         {nullptr, window.cmdExit, window.cmdExit1, &MainCommands::cmdExitClick},
         {nullptr, window.cmdHelp, nullptr, &MainCommands::cmdHelpClick},
@@ -130,6 +132,15 @@ void MainCommands::cmdSetupClick()
 void MainCommands::cmdAcceptedClick()
 {
     frmAcceptedDrawings->showModalAt(window_, 40, 9);
+}
+
+void MainCommands::cmdProgressClick()
+{
+    // Made afresh at every opening: it shows the history as it is then.
+    ProgressWindow progress(window_.history(), window_.cmdStart->isEnabled());
+    progress.showModalAt(window_, 30, 20);
+    if (const std::optional<JournalDrill> &drill = progress.chosenDrill())
+        frmAnswer->startJournalDrill(*drill);
 }
 
 void MainCommands::cmdTolerantClick()

@@ -30,6 +30,7 @@ private:
     void cmdAddClick();
     void cmdSetupClick();
     void cmdAcceptedClick();
+    void cmdProgressClick();
     void cmdTolerantClick();
     void cmdExitClick();
     void cmdHelpClick();

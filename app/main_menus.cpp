@@ -30,6 +30,8 @@ void MainMenus::createMenus(QMainWindow &window)
     cmdResult1 = item(L1, QStringLiteral("結果 (&R)"), false);
     cmdClear1 = item(L1, QStringLiteral("消す (&C)"), false);
     cmdStop1 = item(L1, QStringLiteral("止める (&G)"), false);
+    L1->addSeparator();
+    cmdProgress = item(L1, QStringLiteral("学習の記録 (&K)..."));
 
     S1 = bar->addMenu(QStringLiteral("設定 (&S)"));
     cmdErrorShow = item(S1, QStringLiteral("間違えの表示"));

@@ -21,6 +21,7 @@ struct MainMenus {
     QAction *cmdResult1;
     QAction *cmdClear1;
     QAction *cmdStop1;
+    QAction *cmdProgress; // the progress window 学習の記録
     QMenu *S1;
     QAction *cmdErrorShow;
     QAction *cmdSetup;

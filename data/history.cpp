@@ -14,11 +14,19 @@
 
 namespace fudemaru {
 
+// The columns of a review as reviewAt() reads them.
+constexpr std::string_view reviewColumns =
+    "time, list, headword, reading, question, verdict, answer_ms, timed_out, typed, strokes, strokes_fit, grade";
+
 // Every statement the store runs, prepared once when it opens.
 class HistoryStatements {
 public:
     int prepare(sqlite3 *db)
     {
+        const std::string selectReviews = "SELECT " + std::string(reviewColumns) + " FROM review";
+        const std::string lastWrongSql = selectReviews + " WHERE verdict = 1 ORDER BY time DESC, id DESC LIMIT ?1";
+        const std::string containingSql =
+            selectReviews + " WHERE list = ?1 AND instr(headword, ?2) > 0 ORDER BY time DESC, id DESC";
         const std::pair<Statement *, const char *> all[] = {
             {&begin, "BEGIN IMMEDIATE"},
             {&commit, "COMMIT"},
@@ -32,6 +40,9 @@ public:
             {&listCards, "SELECT headword, reading, phase, stability, difficulty, due, last_review, reps, lapses"
                          " FROM card WHERE list = ?1"},
             {&countReviews, "SELECT count(*) FROM review"},
+            {&tallies, "SELECT time, verdict, answer_ms FROM review"},
+            {&lastWrong, lastWrongSql.c_str()},
+            {&containing, containingSql.c_str()},
             {&dataVersion, "PRAGMA data_version"},
         };
         for (const auto &[statement, sql] : all)
@@ -40,7 +51,8 @@ public:
         return SQLITE_OK;
     }
 
-    Statement begin, commit, readCard, writeCard, writeReview, listCards, countReviews, dataVersion;
+    Statement begin, commit, readCard, writeCard, writeReview, listCards, countReviews, tallies, lastWrong, containing,
+        dataVersion;
 };
 
 namespace {
@@ -58,6 +70,24 @@ CardState cardAt(const Statement &statement, int first)
     card.reps = static_cast<std::int32_t>(statement.integer(first + 5));
     card.lapses = static_cast<std::int32_t>(statement.integer(first + 6));
     return card;
+}
+
+// The review in the columns of `statement`, as reviewColumns names them.
+ReviewRecord reviewAt(const Statement &s)
+{
+    ReviewRecord review;
+    review.time = s.integer(0);
+    review.word = Word{static_cast<WordList>(s.integer(1)), s.bytes(2), s.bytes(3)};
+    review.question = static_cast<QuestionType>(s.integer(4));
+    review.verdict = static_cast<ReviewVerdict>(s.integer(5));
+    review.answerMilliseconds = s.integer(6);
+    review.timedOut = s.integer(7) != 0;
+    if (!s.isNull(8))
+        review.typed = s.bytes(8);
+    if (!s.isNull(9))
+        review.drawing = ReviewRecord::Drawing{static_cast<std::int32_t>(s.integer(9)), static_cast<std::int32_t>(s.integer(10))};
+    review.grade = static_cast<std::int32_t>(s.integer(11));
+    return review;
 }
 
 void bindWord(Statement &statement, const Word &word)
@@ -224,16 +254,22 @@ std::string historyProblemLine(HistoryProblem problem)
     return cp932::fromUtf8(line);
 }
 
-HistoryOpen HistoryFile::open(std::string_view cp932Path)
+HistoryOpen HistoryFile::open(std::string_view cp932Path, HistoryUse use)
 {
     const std::filesystem::path path = nativePath(cp932Path);
-    bool writable = true;
+    const bool reading = use == HistoryUse::Reading;
+    bool writable = !reading;
     // Through the door first: it makes a missing file, and refuses a folder, a FIFO or a
     // device without waiting. Closed before SQLite opens the file: closing any descriptor
     // of a file drops the process's POSIX locks on it, SQLite's among them.
     {
         errno = 0;
-        if (!openLearnerFileAt(path, OpenFor::Appending)) {
+        if (reading) {
+            if (!openLearnerFileAt(path, OpenFor::Reading)) {
+                const int why = errno;
+                return {nullptr, why == ENOENT ? HistoryProblem::None : HistoryProblem::Unreadable};
+            }
+        } else if (!openLearnerFileAt(path, OpenFor::Appending)) {
             const int why = errno;
             if (why == ENOSPC || why == EDQUOT)
                 return {nullptr, HistoryProblem::DiskFull};
@@ -255,12 +291,14 @@ HistoryOpen HistoryFile::open(std::string_view cp932Path)
 
     int version = 0;
     code = readVersion(db, version);
-    if (code == SQLITE_OK && version > 0)
+    if (code == SQLITE_OK && version > 0 && !reading)
         code = checkPages(db);
     if (code != SQLITE_OK)
         return refused(db, problemOf(code));
     if (version > historySchemaVersion())
         return refused(db, HistoryProblem::Newer);
+    if (reading && version == 0)
+        return refused(db, HistoryProblem::None); // nothing kept yet
     if (!writable && version < historySchemaVersion())
         return refused(db, HistoryProblem::Unreadable); // no history to read yet, and none can be made
     if (writable && version < historySchemaVersion() && (code = migrate(db)) != SQLITE_OK)
@@ -402,6 +440,47 @@ std::vector<std::pair<Word, CardState>> HistoryFile::cards(WordList list)
     if (code != SQLITE_DONE)
         fail(code);
     return found;
+}
+
+std::vector<AnswerTally> HistoryFile::tallies()
+{
+    std::vector<AnswerTally> found;
+    Statement &r = statements_->tallies;
+    Running run(r);
+    int code;
+    while ((code = r.step()) == SQLITE_ROW)
+        found.push_back({r.integer(0), static_cast<ReviewVerdict>(r.integer(1)), r.integer(2)});
+    if (code != SQLITE_DONE)
+        fail(code);
+    return found;
+}
+
+std::vector<ReviewRecord> HistoryFile::reviews(Statement &statement)
+{
+    std::vector<ReviewRecord> found;
+    int code;
+    while ((code = statement.step()) == SQLITE_ROW)
+        found.push_back(reviewAt(statement));
+    if (code != SQLITE_DONE)
+        fail(code);
+    return found;
+}
+
+std::vector<ReviewRecord> HistoryFile::lastWrong(int count)
+{
+    Statement &r = statements_->lastWrong;
+    Running run(r);
+    r.bind(1, std::int64_t{count});
+    return reviews(r);
+}
+
+std::vector<ReviewRecord> HistoryFile::answersContaining(WordList list, std::string_view bytes)
+{
+    Statement &r = statements_->containing;
+    Running run(r);
+    r.bind(1, static_cast<std::int64_t>(list));
+    r.bindBytes(2, bytes);
+    return reviews(r);
 }
 
 std::int64_t HistoryFile::oneInteger(Statement &statement)

@@ -44,6 +44,14 @@ struct ReviewRecord {
     bool operator==(const ReviewRecord &) const = default;
 };
 
+// What the learner's progress counts of an answer: when, how it was judged, how long it
+// took.
+struct AnswerTally {
+    std::int64_t time = 0; // milliseconds since 1970-01-01 UTC
+    ReviewVerdict verdict = ReviewVerdict::Right;
+    std::int64_t answerMilliseconds = 0;
+};
+
 // Why the history cannot be opened, or can only be read, or why an answer was not kept.
 enum class HistoryProblem {
     None,
@@ -67,6 +75,13 @@ constexpr int historyBusyMilliseconds = 500;
 
 class HistoryFile;
 
+// What the history is opened for.
+enum class HistoryUse {
+    Answers, // keeping answers: made when missing, brought up to date, its pages checked
+    Reading, // only reading it: nothing is made or changed, and the pages are not checked
+             // first (the reads find damage in the pages they read)
+};
+
 struct HistoryOpen {
     std::unique_ptr<HistoryFile> file; // none unless the problem is None or ReadOnly
     HistoryProblem problem = HistoryProblem::None;
@@ -81,8 +96,9 @@ public:
     // Opens the history at the program path (Shift-JIS), creating it when missing and
     // bringing an older schema up to date. The path is checked through the door of the
     // learner's files first: anything but a regular file is Unreadable, and never waited
-    // on. A Damaged or Newer file is closed again without a byte written.
-    static HistoryOpen open(std::string_view cp932Path);
+    // on. A Damaged or Newer file is closed again without a byte written. For reading, a
+    // file that holds no history yet gives no store and None.
+    static HistoryOpen open(std::string_view cp932Path, HistoryUse use = HistoryUse::Answers);
 
     ~HistoryFile();
     HistoryFile(const HistoryFile &) = delete;
@@ -104,6 +120,15 @@ public:
     std::vector<std::pair<Word, CardState>> cards(WordList list);
     // How many answers the history holds; -1 when it cannot be read.
     std::int64_t reviewCount();
+    // Every answer's tally, in no particular order; what could be read.
+    std::vector<AnswerTally> tallies();
+    // The last `count` answers judged wrong (not those made right later), the newest
+    // first: by time, and in the order they were kept for the same time.
+    std::vector<ReviewRecord> lastWrong(int count);
+    // The answers about words of the list whose headword holds these bytes anywhere (the
+    // caller tells a kanji from a byte pair that straddles two characters), the newest
+    // first.
+    std::vector<ReviewRecord> answersContaining(WordList list, std::string_view bytes);
     // A number that changes whenever another connection (another instance of the program)
     // has changed the file since it was last asked, and not for this one's own answers;
     // -1 when it cannot be told. What was read earlier is still true while it stays.
@@ -116,6 +141,9 @@ public:
 private:
     HistoryFile(sqlite3 *db, bool writable);
     HistoryProblem fail(int code);
+    // The answers the statement gives, each row in the columns of a review; what could be
+    // read.
+    std::vector<ReviewRecord> reviews(Statement &statement);
     // The one integer the statement gives; -1 when it gives none.
     std::int64_t oneInteger(Statement &statement);
 

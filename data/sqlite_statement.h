@@ -34,6 +34,7 @@ public:
     std::int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
     double real(int column) const { return sqlite3_column_double(statement_, column); }
     std::string bytes(int column) const;
+    bool isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
 
 private:
     sqlite3_stmt *statement_ = nullptr;

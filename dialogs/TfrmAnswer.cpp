@@ -247,6 +247,25 @@ void TfrmAnswer::offerReplay(QCheckBox *replayBox)
 
 void TfrmAnswer::cmdOkClick()
 {
+    confirm(drillOptions(state_, choices->order(), choices->range()));
+}
+
+void TfrmAnswer::startJournalDrill(const JournalDrill &drill)
+{
+    // As the learner would choose them here: the list, the question type, no replay, a
+    // count of the journal's words; then OK as for the 苦手 order over every grade.
+    rgpQuestionFile->setItemIndex(drill.list == WordList::Idioms ? 1 : 0);
+    rgpQuestionType->setItemIndex(drill.type == QuestionType::Reading ? 0 : 1);
+    chkSameQuestion->setChecked(false);
+    chkErrorOnly->setChecked(false);
+    cseQuestionNum->setValue(static_cast<int>(drill.words.size()));
+    DrillOptions options = drillOptions(state_, DrillOrder::Weak, GradeRange{});
+    options.words = drill.words;
+    confirm(options);
+}
+
+void TfrmAnswer::confirm(const DrillOptions &options)
+{
     DrillState &s = state_;
     // A count typed outside the range and confirmed with Enter is pulled into it here.
     cseQuestionNum->clampToRange();
@@ -262,7 +281,6 @@ void TfrmAnswer::cmdOkClick()
         showMessage(QStringLiteral("出題数が指定されていません"));
         return;
     }
-    const DrillOptions options = drillOptions(s, choices->order(), choices->range());
     std::optional<DrillState::Pool> pool;
     if (!options.usualDrill()) {
         QuestionPool words = window_.questionPool(options);

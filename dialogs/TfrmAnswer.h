@@ -1,6 +1,8 @@
 #pragma once
 
 #include "dialogs/form_dialog.h"
+#include "quiz/drill_options.h"
+#include "quiz/progress.h"
 
 #include <cstdint>
 
@@ -22,6 +24,10 @@ class SpinEdit;
 class TfrmAnswer : public FormDialog {
 public:
     TfrmAnswer(DrillState &state, DrillWindow &window);
+
+    // Starts a drill of the mistakes journal's words through the dialog's choices, as OK
+    // would with them chosen, without showing it.
+    void startJournalDrill(const JournalDrill &drill);
 
     // Stop empties the lists a replay draws from, so nothing can be replayed after it.
     void disableReplayBoxes();
@@ -52,6 +58,8 @@ private:
     void rgpQuestionFileClick();
     void rgpQuestionTypeClick();
     void cmdOkClick();
+    // OK's steps for a drill with the options.
+    void confirm(const DrillOptions &options);
     void cmdCancelClick();
     // How many words of the list qualify for the grades and order chosen, and how many
     // are due.

@@ -54,16 +54,39 @@ void DrillHistory::tellOnce(const std::string &message)
     tell_(message);
 }
 
+void DrillHistory::open()
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    reader_.reset();
+    HistoryOpen opening = HistoryFile::open(path_);
+    file_ = std::move(opening.file);
+    writable_ = opening.problem == HistoryProblem::None;
+    openProblem_ = opening.problem;
+}
+
 HistoryFile *DrillHistory::file(bool forWriting)
 {
-    if (!opened_) {
-        opened_ = true;
-        HistoryOpen opening = HistoryFile::open(path_);
-        file_ = std::move(opening.file);
-        writable_ = opening.problem == HistoryProblem::None;
-        tellOnce(historyProblemLine(opening.problem));
-    }
+    open();
+    tellOnce(historyProblemLine(openProblem_));
     return forWriting && !writable_ ? nullptr : file_.get();
+}
+
+DrillHistory::Reading DrillHistory::forReading()
+{
+    if (opened_)
+        return {file_.get(), openProblem_};
+    // Before a drill has opened the file: a connection for reading, which neither makes
+    // the file nor checks its pages first (over a long history the check takes longer
+    // than the progress window may; bench/progress_bench).
+    if (!reader_) {
+        HistoryOpen opening = HistoryFile::open(path_, HistoryUse::Reading);
+        if (!opening.file)
+            return {nullptr, opening.problem};
+        reader_ = std::move(opening.file);
+    }
+    return {reader_.get(), HistoryProblem::None};
 }
 
 const KnownCards &DrillHistory::cards(WordList list)
@@ -117,6 +140,9 @@ void DrillHistory::answered(const JudgedAnswer &judged)
 
 void DrillHistory::writeUnwritten()
 {
+    // Nothing to write opens nothing: the progress window alone leaves the file unopened.
+    if (unwritten_.empty())
+        return;
     HistoryFile *history = file(true);
     while (history && !unwritten_.empty()) {
         const ReviewRecord &review = unwritten_.front();

@@ -36,6 +36,14 @@ public:
     // Every word of the list the history knows, with its card; none without a history.
     // Valid until the next call.
     const KnownCards &cards(WordList list);
+    // The file for reading what it holds, with why it cannot be read when it is null (null
+    // and None while there is no history yet). Before a drill has opened the file, one
+    // opened for reading alone; what it could not open is told of to a drill only.
+    struct Reading {
+        HistoryFile *file = nullptr;
+        HistoryProblem problem = HistoryProblem::None;
+    };
+    Reading forReading();
     // Now, in seconds since 1970 (UTC), and the end of the learner's local day.
     std::int64_t nowSeconds() const;
     std::int64_t endOfToday() const;
@@ -46,8 +54,10 @@ public:
     void answered(const JudgedAnswer &answer) override;
 
 private:
-    // The file, opened on the first call; null when it cannot be used for this.
+    // The file, opened on the first call; null when it cannot be used for this. Why it
+    // could not be opened is told once, to the first drill that asks.
     HistoryFile *file(bool forWriting);
+    void open();
     void tellOnce(const std::string &message);
     void writeUnwritten();
 
@@ -57,7 +67,9 @@ private:
     bool opened_ = false;
     bool told_ = false;
     std::unique_ptr<HistoryFile> file_;
+    std::unique_ptr<HistoryFile> reader_; // for reading, until a drill opens file_
     bool writable_ = false;
+    HistoryProblem openProblem_ = HistoryProblem::None;
     std::int64_t shownAt_ = 0;
     std::deque<ReviewRecord> unwritten_; // answers kept here until the file takes them
     // The cards of each list as last read, with the file's othersChanges() then, kept up

@@ -6,6 +6,8 @@
 #include "quiz/drill_state.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace fudemaru {
 
@@ -47,10 +49,15 @@ struct DrillOptions {
     DrawingRule judge = DrawingRule::Exact;
     enum class Replay { None, SameQuestions, MistakesOnly } replay = Replay::None;
     bool fileOrder = false;
+    // Only these words of the list (the mistakes journal's); none: every word.
+    std::optional<std::vector<Word>> words;
 
     // Whether the drill asks the words of its list as the dialog always has: every grade,
     // the usual order, or a replay of the last drill's lists.
-    bool usualDrill() const { return replay != Replay::None || (order == DrillOrder::Usual && range.everyGrade()); }
+    bool usualDrill() const
+    {
+        return replay != Replay::None || (order == DrillOrder::Usual && range.everyGrade() && !words);
+    }
 };
 
 // The options the drill state's fields hold (yojiMode, writeMode, noRandom, sameQuestion,

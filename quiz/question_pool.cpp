@@ -3,6 +3,7 @@
 #include "quiz/entry.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace fudemaru {
 
@@ -22,9 +23,14 @@ QuestionPool questionPool(std::vector<std::string> entryLines, const DrillOption
     };
     std::vector<Candidate> inRange, due, fresh, known;
     QuestionPool pool;
+    std::unordered_set<Word, WordHash, WordEqual> only;
+    if (options.words)
+        only.insert(options.words->begin(), options.words->end());
     for (std::string &line : entryLines) {
         const EntryParts parts = splitEntry(line);
         if (!options.range.contains(gradeOf(parts.headword)))
+            continue;
+        if (options.words && !only.contains(WordView{options.list, parts.headword, parts.reading}))
             continue;
         ++pool.qualifying;
         if (options.order == DrillOrder::Usual)

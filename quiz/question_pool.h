@@ -35,7 +35,8 @@ struct QuestionPool {
     std::size_t due = 0;        // of those, words due by dueBy
 };
 
-// The pool of a list's entry lines under the options: words within the range; for 復習
+// The pool of a list's entry lines under the options: words within the range (and among
+// the options' words when it names some); for 復習
 // those due by dueBy (seconds since 1970, UTC) and those never asked, for 苦手 those asked
 // before. Ties keep file order.
 QuestionPool questionPool(std::vector<std::string> entryLines, const DrillOptions &options,

@@ -81,11 +81,13 @@ protected:
         return c;
     }
 
-    QuestionPool pool(DrillOrder order, GradeRange range = {}, std::int64_t dueBy = 1000)
+    QuestionPool pool(DrillOrder order, GradeRange range = {}, std::int64_t dueBy = 1000,
+                      std::optional<std::vector<Word>> words = std::nullopt)
     {
         DrillOptions options;
         options.order = order;
         options.range = range;
+        options.words = std::move(words);
         return questionPool(
             lines, options, [&](std::string_view headword) { return grades.at(std::string(headword)); }, cards, dueBy,
             [](const CardState &c) { return c.stability; });
@@ -127,6 +129,15 @@ TEST_F(Pool, TakesTheWordsOfItsGradesInTheOrderAsked)
         EXPECT_EQ(p.qualifying, row.qualifying) << row.name;
         EXPECT_EQ(p.due, row.due) << row.name;
     }
+    // Only the mistakes journal's words, in the order asked; a word of another list or no
+    // longer in this one is not asked.
+    const auto compound = [](const char *headword, const char *reading, WordList list = WordList::Compounds) {
+        return Word{list, sjis(headword), sjis(reading)};
+    };
+    const std::vector<Word> journal{compound("学校", "がっこう"), compound("憂鬱", "ゆううつ"), compound("感謝", "かんしゃ"),
+                                    compound("時間", "じかん", WordList::Idioms), compound("無い", "ない")};
+    EXPECT_EQ(headwords(pool(DrillOrder::Weak, {}, 1000, journal)), (std::vector<std::string>{"憂鬱", "学校"}));
+    EXPECT_EQ(headwords(pool(DrillOrder::Due, {}, 1000, journal)), (std::vector<std::string>{"学校", "感謝"}));
     EXPECT_EQ(pool(DrillOrder::Due, {}, 99).due, 0u);
     EXPECT_EQ(headwords(pool(DrillOrder::Due, {}, 99)), (std::vector<std::string>{"感謝"}));
 }

@@ -232,7 +232,7 @@ TEST_F(MainWindow, MenusCarryEveryItemInOrder)
         titles.push_back(menu->text().toStdString());
     EXPECT_EQ(titles, (Items{"ﾌｧｲﾙ (&F)", "学習 (&L)", "設定 (&S)", "ﾍﾙﾌﾟ (&A)"}));
     EXPECT_EQ(describe(w->F1), (Items{"漢字の追加 (&A)", "-", "終了 (&X)"}));
-    EXPECT_EQ(describe(w->L1), (Items{"始める (&S)", "!結果 (&R)", "!消す (&C)", "!止める (&G)"}));
+    EXPECT_EQ(describe(w->L1), (Items{"始める (&S)", "!結果 (&R)", "!消す (&C)", "!止める (&G)", "-", "学習の記録 (&K)..."}));
     EXPECT_EQ(describe(w->S1), (Items{"間違えの表示", "-", "基本設定 (&B)", "正解にした書き方 (&K)...", "ゆるやかに判定する (&Y)"}));
     EXPECT_EQ(describe(w->H1), (Items{"ﾍﾙﾌﾟ (&H)", "ﾊﾞｰｼﾞｮﾝ情報 (&I)", "ﾎｰﾑﾍﾟｰｼﾞへ (&P)"}));
     EXPECT_EQ(describe(w->PopupMenu1),
@@ -256,7 +256,7 @@ TEST_P(CommandStates, FollowTheDrillInTheButtonsAndBothMenus)
     startDrill(row.layout, 3, {"漢字=かんじ*1212", "山=やま*0202", "川=かわ*0202"});
     EXPECT_EQ(drillCommands(), row.running);
     for (QAction *other : {w->cmdErrorShow, w->cmdShowError1, w->cmdAdd, w->cmdAdd1, w->cmdSetup, w->cmdSetup1,
-                           w->cmdExit, w->cmdExit1, w->cmdHelp, w->cmdAbout, w->cmdHomepage})
+                           w->cmdExit, w->cmdExit1, w->cmdHelp, w->cmdAbout, w->cmdHomepage, w->cmdProgress})
         EXPECT_TRUE(other->isEnabled()) << other->text().toStdString();
 
     QTest::mouseClick(w->cmdStop, Qt::LeftButton);

@@ -6,6 +6,7 @@ set -eu
 PACKAGES="
 build-essential cmake ninja-build pkg-config
 qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+qt6-charts-dev libqt6opengl6-dev
 libgl-dev
 libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 fonts-ipafont-gothic fonts-ipafont-mincho fonts-kanjistrokeorders
