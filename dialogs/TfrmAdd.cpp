@@ -9,6 +9,7 @@
 #include "platform_ui/message_boxes.h"
 #include "platform_ui/qt_text.h"
 #include "quiz/drill_state.h"
+#include "quiz/entry.h"
 #include "quiz/new_entry_check.h"
 
 #include <QFrame>
@@ -46,16 +47,11 @@ QLineEdit *edit(QRect geometry, const QFont &font, QWidget *parent)
     return result;
 }
 
-// A compound's reading ends at its "*", and its "=" would split the line that
-// jukugo.ans keeps for the compound. An idiom's reading never reaches jukugo.ans, and the
-// entry line splits at its first "=", so only the "*" would cut it short.
-constexpr std::string_view compoundReadingSeparators = "*=";
-constexpr std::string_view idiomReadingSeparators = "*";
-
 // A typed field as the bytes of an entry line, or nothing, with a message naming the
 // field, when it cannot be stored so that it reads back as typed: a character with no
-// Shift-JIS form, a line break (it would split the entry), or one of `separators`.
-std::optional<std::string> entryField(const QString &text, const QString &name, std::string_view separators)
+// Shift-JIS form, a line break (it would split the entry), or a byte that would cut it
+// short as that field of the line.
+std::optional<std::string> entryField(const QString &text, const QString &name, EntryField field)
 {
     std::string bytes;
     try {
@@ -68,7 +64,7 @@ std::optional<std::string> entryField(const QString &text, const QString &name, 
         showMessage(name + QStringLiteral("に改行は使えません"));
         return std::nullopt;
     }
-    if (const std::size_t at = bytes.find_first_of(separators); at != std::string::npos) {
+    if (const std::size_t at = entryFieldCut(bytes, field); at != std::string::npos) {
         showMessage(name + QStringLiteral("に「") + QLatin1Char(bytes[at]) + QStringLiteral("」は使えません"));
         return std::nullopt;
     }
@@ -192,10 +188,10 @@ void TfrmAdd::addCompound()
         showMessage(QStringLiteral("漢字が手書きで書かれていません"));
         return;
     }
-    const std::optional<std::string> kanji = entryField(txtKanji->text(), kanjiName, "=");
+    const std::optional<std::string> kanji = entryField(txtKanji->text(), kanjiName, EntryField::Headword);
     if (!kanji)
         return;
-    const std::optional<std::string> yomi = entryField(txtYomi->text(), yomiName, compoundReadingSeparators);
+    const std::optional<std::string> yomi = entryField(txtYomi->text(), yomiName, EntryField::Reading);
     if (!yomi)
         return;
     // Every later drawing of the compound is judged against this one: the learner hears
@@ -204,7 +200,7 @@ void TfrmAdd::addCompound()
         fault && !askQuestion(fromCp932(*fault), QStringLiteral("このまま追加"), QStringLiteral("書き直す")))
         return;
     // A file that cannot be opened ends the command silently; everything stays.
-    if (!listReadsToItsEnd(jyukugoPath) || !appendEntry(jyukugoPath, *kanji + "=" + *yomi + "*" + drawnCode))
+    if (!listReadsToItsEnd(jyukugoPath) || !appendEntry(jyukugoPath, entryLine(*kanji, *yomi, drawnCode)))
         return;
     const QString confirmation = txtKanji->text() + QLatin1Char('=') + txtYomi->text();
     txtKanji->clear();
@@ -227,16 +223,16 @@ void TfrmAdd::addIdiom()
         showMessage(QStringLiteral("四字熟語の意味を記入してください"));
         return;
     }
-    const std::optional<std::string> kanji = entryField(txt4kanji->text(), kanjiName, "=");
+    const std::optional<std::string> kanji = entryField(txt4kanji->text(), kanjiName, EntryField::Headword);
     if (!kanji)
         return;
-    const std::optional<std::string> yomi = entryField(txt4yomi->text(), yomiName, idiomReadingSeparators);
+    const std::optional<std::string> yomi = entryField(txt4yomi->text(), yomiName, EntryField::IdiomReading);
     if (!yomi)
         return;
-    const std::optional<std::string> mean = entryField(txtMean->text(), meanName, {});
+    const std::optional<std::string> mean = entryField(txtMean->text(), meanName, EntryField::Third);
     if (!mean)
         return;
-    if (!listReadsToItsEnd(yojiPath) || !appendEntry(yojiPath, *kanji + "=" + *yomi + "*" + *mean))
+    if (!listReadsToItsEnd(yojiPath) || !appendEntry(yojiPath, entryLine(*kanji, *yomi, *mean)))
         return;
     const QString confirmation = txt4kanji->text() + QLatin1Char('=') + txt4yomi->text();
     txt4kanji->clear();

@@ -9,13 +9,38 @@ EntryParts splitEntry(std::string_view line)
     if (const std::size_t eq = line.find('='); eq != std::string_view::npos) {
         parts.headword = line.substr(0, eq);
         rest = line.substr(eq + 1);
+        parts.hasEquals = true;
     }
     parts.third = rest;
     if (const std::size_t star = rest.find('*'); star != std::string_view::npos) {
         parts.reading = rest.substr(0, star);
         parts.third = rest.substr(star + 1);
+        parts.hasStar = true;
     }
     return parts;
+}
+
+std::string entryLine(std::string_view headword, std::string_view reading, std::string_view third)
+{
+    std::string line;
+    line.reserve(headword.size() + reading.size() + third.size() + 2);
+    line.append(headword).append(1, '=').append(reading).append(1, '*').append(third);
+    return line;
+}
+
+std::size_t entryFieldCut(std::string_view text, EntryField field)
+{
+    switch (field) {
+    case EntryField::Headword:
+        return text.find('=');
+    case EntryField::Reading:
+        return text.find_first_of("*=");
+    case EntryField::IdiomReading:
+        return text.find('*');
+    case EntryField::Third:
+        break;
+    }
+    return std::string_view::npos;
 }
 
 Question questionFromEntry(std::string_view line, std::int32_t yojiMode, std::int32_t writeMode)

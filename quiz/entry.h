@@ -13,9 +13,30 @@ struct EntryParts {
     std::string_view reading;  // between that "=" and the next "*"; empty without one
     std::string_view third;    // after that "*": stroke code or meaning; without a "*",
                                // everything after the "=" (the whole line without one)
+    bool hasEquals = false;    // the line has an "="
+    bool hasStar = false;      // a "*" follows the first "=" (anywhere without one)
 };
 
 EntryParts splitEntry(std::string_view line);
+
+// An entry line from its three fields, without the line break: headword=reading*third.
+std::string entryLine(std::string_view headword, std::string_view reading, std::string_view third);
+
+// The fields of an entry line, by what may stand in them.
+enum class EntryField {
+    Headword,     // ends at the line's first "="
+    Reading,      // ends at its "*"; an "=" would also split the line jukugo.ans keeps
+                  // for a compound, so lists and their tools refuse it in every reading
+    IdiomReading, // an idiom's reading as the add-entry dialog takes it: it never
+                  // reaches jukugo.ans, so only the "*" would cut it short
+    Third,        // the stroke code or meaning, which runs to the line's end
+};
+
+// Where the first byte of `text` lies that would cut it short as that field of an entry
+// line (the drill's split, or the line jukugo.ans keeps); npos when there is none.
+// Neither separator can be a byte of a Shift-JIS or UTF-8 character, so the bytes of
+// either serve.
+std::size_t entryFieldCut(std::string_view text, EntryField field);
 
 // What a question presents and expects.
 struct Question {

@@ -48,4 +48,48 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"empty_line", "", 0, 1, "", "", ""}),
     [](const testing::TestParamInfo<SplitCase> &info) { return info.param.name; });
 
+// A field that passes its check comes back whole from the line it is written into; the
+// byte a check finds is the one the split would cut at.
+TEST(EntryLine, FieldsWithoutTheirCutReadBackWhole)
+{
+    const struct {
+        std::string text;
+        EntryField field;
+        std::size_t cut;
+    } rows[] = {
+        {sjis("土産"), EntryField::Headword, std::string::npos},
+        {"A=a", EntryField::Headword, 1},
+        {"A*a", EntryField::Headword, std::string::npos},
+        {sjis("みやげ"), EntryField::Reading, std::string::npos},
+        {"b*c", EntryField::Reading, 1},
+        {"b=c", EntryField::Reading, 1},
+        {"b=c", EntryField::IdiomReading, std::string::npos},
+        {"b=c*d", EntryField::IdiomReading, 3},
+        {"C=c*c", EntryField::Third, std::string::npos},
+    };
+    for (const auto &row : rows) {
+        EXPECT_EQ(entryFieldCut(row.text, row.field), row.cut) << row.text;
+        if (row.cut != std::string::npos)
+            continue;
+        const std::string headword = row.field == EntryField::Headword ? row.text : "A";
+        const bool reading = row.field == EntryField::Reading || row.field == EntryField::IdiomReading;
+        const std::string readingText = reading ? row.text : "B";
+        const std::string third = row.field == EntryField::Third ? row.text : "C";
+        const EntryParts parts = splitEntry(entryLine(headword, readingText, third));
+        EXPECT_TRUE(parts.hasEquals && parts.hasStar) << row.text;
+        EXPECT_EQ(parts.headword, headword);
+        EXPECT_EQ(parts.reading, readingText);
+        EXPECT_EQ(parts.third, third);
+    }
+}
+
+TEST(EntryLine, SplitTellsWhichSeparatorsThereAre)
+{
+    EXPECT_FALSE(splitEntry("abc").hasEquals);
+    EXPECT_FALSE(splitEntry("abc").hasStar);
+    EXPECT_TRUE(splitEntry("a*b").hasStar);
+    EXPECT_FALSE(splitEntry("a*b=c").hasStar);
+    EXPECT_TRUE(splitEntry("a=b").hasEquals);
+}
+
 } // namespace

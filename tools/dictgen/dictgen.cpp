@@ -4,6 +4,7 @@
 #include "handwriting/reference_strokes.h"
 #include "handwriting/stroke_code.h"
 #include "platform/cp932.h"
+#include "quiz/entry.h"
 #include "tools/dictgen/word_sources.h"
 
 #include <nlohmann/json.hpp>
@@ -249,9 +250,9 @@ std::vector<SourceRow> parseSourceTable(std::string_view utf8, bool withMeaning)
             if (field.empty())
                 fail(where("empty field"));
         }
-        if (fields[0].find('=') != std::string::npos)
+        if (entryFieldCut(fields[0], EntryField::Headword) != std::string::npos)
             fail(where("\"=\" in the headword"));
-        if (fields[1].find('*') != std::string::npos || fields[1].find('=') != std::string::npos)
+        if (entryFieldCut(fields[1], EntryField::Reading) != std::string::npos)
             fail(where("\"*\" or \"=\" in the reading"));
 
         SourceRow row;
@@ -347,7 +348,7 @@ std::string buildCompoundFile(const std::vector<SourceRow> &rows, const StrokeTa
                 skipped->push_back(row.headword);
             continue;
         }
-        appendLine(out, row.headword + '=' + row.reading + '*' + *code);
+        appendLine(out, entryLine(row.headword, row.reading, *code));
     }
     return out;
 }
@@ -356,7 +357,7 @@ std::string buildIdiomFile(const std::vector<SourceRow> &rows)
 {
     std::string out;
     for (const SourceRow &row : rows)
-        appendLine(out, row.headword + '=' + row.reading + '*' + row.meaning);
+        appendLine(out, entryLine(row.headword, row.reading, row.meaning));
     return out;
 }
 

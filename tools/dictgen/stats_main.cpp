@@ -21,6 +21,7 @@
 #include "handwriting/stroke_code.h"
 #include "platform/cp932.h"
 #include "platform_ui/fonts.h"
+#include "quiz/entry.h"
 #include "quiz/idiom_spelling.h"
 #include "tools/dictgen/dictgen.h"
 #include "tools/dictgen/question_box.h"
@@ -76,11 +77,10 @@ std::vector<Entry> readList(const std::string &path)
             end = text.size();
         const std::string line = text.substr(start, end - start);
         start = end + 2;
-        const std::size_t equals = line.find('=');
-        const std::size_t star = line.find('*', equals);
-        if (equals == std::string::npos || star == std::string::npos)
+        const fudemaru::EntryParts parts = fudemaru::splitEntry(line);
+        if (!parts.hasEquals || !parts.hasStar)
             continue;
-        entries.push_back({line.substr(0, equals), line.substr(equals + 1, star - equals - 1), line.substr(star + 1)});
+        entries.push_back({std::string(parts.headword), std::string(parts.reading), std::string(parts.third)});
     }
     return entries;
 }
