@@ -10,6 +10,7 @@
 #include "dialogs/accepted_drawings.h"
 #include "dialogs/addresses.h"
 #include "handwriting/drawing_pad.h"
+#include "platform/clock_timer.h"
 #include "platform/event_guard.h"
 #include "platform/help_viewer.h"
 #include "platform/qt_text.h"
@@ -19,7 +20,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 
 namespace fudemaru {
 
@@ -64,7 +64,7 @@ MainCommands::MainCommands(TfrmMain &window) : window_(window)
         if (command.popupItem)
             QObject::connect(command.popupItem, &QAction::triggered, &window, slot);
     }
-    QObject::connect(window.tmrTimer, &QTimer::timeout, &window, guardedSlot(this, &MainCommands::tmrTimerTimer));
+    window.tmrTimer->onTick(guardedSlot(this, &MainCommands::tmrTimerTimer));
     QObject::connect(window.imgKaitou, &DrawingPad::released, &window,
                      [this](Qt::MouseButton button, QPoint globalPosition) {
                          runGuarded([&] { imgKaitouMouseUp(button, globalPosition); });

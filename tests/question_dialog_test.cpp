@@ -2,6 +2,7 @@
 #include "dialogs/drill_choice_area.h"
 
 #include "handwriting/drawing_pad.h"
+#include "platform/clock_timer.h"
 #include "platform/cp932.h"
 #include "platform/radio_group.h"
 #include "platform/spin_edit.h"
