@@ -7,6 +7,7 @@
 #include "dialogs/TfrmAnswer.h"
 #include "dialogs/TfrmResult.h"
 #include "platform_ui/drawing_pad.h"
+#include "platform_ui/clock_timer.h"
 #include "platform_ui/composing_edit.h"
 #include "platform/cp932.h"
 #include "platform_ui/event_guard.h"
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -57,8 +59,7 @@ TfrmMain::TfrmMain(QString programDir)
     // instead, lower and further right by the frame.
     adjustSize();
     move(178, 105);
-    tmrTimer = new QTimer(this);
-    tmrTimer->setInterval(1000);
+    tmrTimer = new ClockTimer(std::chrono::seconds(1), this);
     commands_ = std::make_unique<MainCommands>(*this);
     keepModalWindowsWith(this);
     FormCreate();

@@ -15,10 +15,10 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 
 namespace fudemaru {
 
+class ClockTimer;
 class DrawingPad;
 class MainCommands;
 
@@ -88,8 +88,9 @@ public:
     QPushButton *cmdClear;
     QPushButton *cmdStop;
 
-    // The question timer: one tick a second while a time limit counts down.
-    QTimer *tmrTimer;
+    // The question timer: one tick a second of the program clock while a time limit counts
+    // down.
+    ClockTimer *tmrTimer;
 
 protected:
     void showEvent(QShowEvent *event) override;

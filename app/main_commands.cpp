@@ -11,6 +11,7 @@
 #include "dialogs/progress_window.h"
 #include "dialogs/addresses.h"
 #include "platform_ui/drawing_pad.h"
+#include "platform_ui/clock_timer.h"
 #include "platform_ui/event_guard.h"
 #include "platform_ui/help_viewer.h"
 #include "platform_ui/qt_text.h"
@@ -20,7 +21,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 
 namespace fudemaru {
 
@@ -66,7 +66,7 @@ MainCommands::MainCommands(TfrmMain &window) : window_(window)
         if (command.popupItem)
             QObject::connect(command.popupItem, &QAction::triggered, &window, slot);
     }
-    QObject::connect(window.tmrTimer, &QTimer::timeout, &window, guardedSlot(this, &MainCommands::tmrTimerTimer));
+    window.tmrTimer->onTick(guardedSlot(this, &MainCommands::tmrTimerTimer));
     QObject::connect(window.imgKaitou, &DrawingPad::released, &window,
                      [this](Qt::MouseButton button, QPoint globalPosition) {
                          runGuarded([&] { imgKaitouMouseUp(button, globalPosition); });

@@ -21,7 +21,9 @@
 
 namespace fudemaru {
 
-int runProgram(QApplication &application)
+namespace {
+
+int startAndRun(QApplication &application)
 {
     QApplication::setApplicationName(QStringLiteral("Fudemaru"));
     QApplication::setApplicationDisplayName(QString());
@@ -50,6 +52,14 @@ int runProgram(QApplication &application)
         showException(error);
     }
     return 0;
+}
+
+} // namespace
+
+int runProgram(QApplication &application)
+{
+    // Said while the toolkit is up, so that a box can say it.
+    return runStartGuarded([&] { return startAndRun(application); });
 }
 
 } // namespace fudemaru

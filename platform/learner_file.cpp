@@ -1,5 +1,6 @@
 #include "platform/learner_file.h"
 
+#include "platform/program_clock.h"
 #include "platform/text_file.h"
 
 #include <cerrno>
@@ -74,12 +75,6 @@ std::int64_t fileSize(const FileDescriptor &file)
 
 namespace {
 
-LockClock &lockClock()
-{
-    static LockClock clock = [] { return std::chrono::steady_clock::now(); };
-    return clock;
-}
-
 LockPause &lockPause()
 {
     static LockPause pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
@@ -87,11 +82,6 @@ LockPause &lockPause()
 }
 
 } // namespace
-
-LockClock setLockClock(LockClock clock)
-{
-    return std::exchange(lockClock(), std::move(clock));
-}
 
 LockPause setLockPause(LockPause pause)
 {
@@ -101,19 +91,19 @@ LockPause setLockPause(LockPause pause)
 FileDescriptor openLockedLearnerFile(const std::filesystem::path &path, OpenFor purpose)
 {
     // One patience for the whole wait, however often the file is replaced meanwhile.
-    const auto giveUp = lockClock()() + lockPatience;
+    const auto giveUp = programNow() + lockPatience;
     for (;;) {
         FileDescriptor file = openLearnerFileAt(path, purpose);
         if (!file)
             return {};
         while (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) || lockClock()() >= giveUp)
+            if ((errno != EWOULDBLOCK && errno != EINTR) || programNow() >= giveUp)
                 return {};
             lockPause()();
         }
         if (stillNamed(file, path, Links::Follow))
             return file;
-        if (lockClock()() >= giveUp)
+        if (programNow() >= giveUp)
             return {};
     }
 }

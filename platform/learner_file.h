@@ -62,13 +62,10 @@ FileDescriptor openLockedLearnerFile(const std::filesystem::path &path, OpenFor 
 // who clicked to hear that the file is busy.
 constexpr std::chrono::milliseconds lockPatience{2000};
 
-// What the wait for a lock reads its time from, and what it does between two tries: the
-// steady clock and a short sleep, unless replaced. The windows replace the pause so that
-// they repaint and their timers tick meanwhile; tests replace the clock and advance it by
-// hand. Each returns the one it replaced.
-using LockClock = std::function<std::chrono::steady_clock::time_point()>;
+// What the wait for a lock does between two tries: a short sleep, unless replaced. The
+// windows replace it so that they repaint and their timers tick meanwhile. Returns the
+// one it replaced. The wait reads its time from programNow(), which tests move by hand.
 using LockPause = std::function<void()>;
-LockClock setLockClock(LockClock clock);
 LockPause setLockPause(LockPause pause);
 
 // The path still names the open file (a replace, or a clean-up, may have taken it since):

@@ -33,8 +33,14 @@ void ComposingEdit::commitComposition()
 {
     if (composition_.isEmpty())
         return;
-    if (hasFocus())
+    if (hasFocus()) {
         QGuiApplication::inputMethod()->commit();
+        // Some input methods (fcitx5) leave commit() to the toolkit, which does nothing:
+        // reset() has them commit the composition and forget it, so that the next key
+        // does not bring it back.
+        if (!composition_.isEmpty())
+            QGuiApplication::inputMethod()->reset();
+    }
     // No input method took it (none is running, or the box is not its focus).
     if (composition_.isEmpty())
         return;

@@ -4,6 +4,13 @@
 #include "platform_ui/message_boxes.h"
 #include "platform_ui/qt_text.h"
 
+#include <QCoreApplication>
+
+#include <cstdlib>
+#include <exception>
+
+#include <unistd.h>
+
 namespace fudemaru {
 
 void showException(const std::exception &error) noexcept
@@ -24,6 +31,54 @@ void showOutOfMemory() noexcept
     } catch (...) {
         // As above.
     }
+}
+
+namespace {
+
+constexpr char outOfMemoryAtStart[] = "メモリーが足りないため、Fudemaruを起動できませんでした。\n";
+
+void printOutOfMemoryAtStart() noexcept
+{
+    // A short write to a pipe or terminal is not tried again: there is nothing else to say.
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, outOfMemoryAtStart, sizeof outOfMemoryAtStart - 1);
+}
+
+std::terminate_handler previousTerminate = nullptr;
+
+[[noreturn]] void terminateInOurWords() noexcept
+{
+    if (const std::exception_ptr error = std::current_exception()) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::bad_alloc &) {
+            printOutOfMemoryAtStart();
+            std::_Exit(1);
+        } catch (...) {
+        }
+    }
+    if (previousTerminate)
+        previousTerminate();
+    std::abort();
+}
+
+} // namespace
+
+void showOutOfMemoryAtStart() noexcept
+{
+    printOutOfMemoryAtStart();
+    if (!QCoreApplication::instance())
+        return;
+    try {
+        // Without the line end.
+        showErrorMessage(QString::fromUtf8(outOfMemoryAtStart, sizeof outOfMemoryAtStart - 2));
+    } catch (...) {
+        // The line on stderr has said it.
+    }
+}
+
+void endUncaughtOutOfMemoryInOurWords() noexcept
+{
+    previousTerminate = std::set_terminate(terminateInOurWords);
 }
 
 } // namespace fudemaru

@@ -46,9 +46,15 @@ public:
     // The edit's one request, made on first use.
     static KanaRequest *of(QWidget *edit)
     {
-        // Found by name: the class has no meta-object of its own to find it by type.
-        auto *request = static_cast<KanaRequest *>(edit->findChild<QObject *>(name(), Qt::FindDirectChildrenOnly));
+        KanaRequest *request = find(edit);
         return request ? request : new KanaRequest(edit);
+    }
+
+    // The edit's request, or none before the first.
+    static KanaRequest *find(QWidget *edit)
+    {
+        // Found by name: the class has no meta-object of its own to find it by type.
+        return static_cast<KanaRequest *>(edit->findChild<QObject *>(name(), Qt::FindDirectChildrenOnly));
     }
 
     // Starts the requests afresh; an answer to an earlier round is then ignored.
@@ -56,8 +62,11 @@ public:
     {
         ++round_;
         step_ = 0;
+        askingState_ = false;
         timer_.start(kPauses[0]);
     }
+
+    bool asking() const { return timer_.isActive() || askingState_; }
 
 private:
     static QString name() { return QStringLiteral("fudemaru-kana-request"); }
@@ -80,8 +89,11 @@ private:
         }
         auto *state = new QDBusPendingCallWatcher(
             QDBusConnection::sessionBus().asyncCall(controllerCall(QStringLiteral("State"))), this);
+        askingState_ = true;
         connect(state, &QDBusPendingCallWatcher::finished, this, [this, state, round = round_] {
             state->deleteLater();
+            if (round == round_)
+                askingState_ = false;
             const QDBusPendingReply<int> reply = *state;
             // No answer: no fcitx5 to ask. On: done.
             if (round != round_ || !edit_->hasFocus() || !reply.isValid() || reply.value() == kStateOn)
@@ -101,6 +113,7 @@ private:
     QTimer timer_;
     std::size_t step_ = 0;
     unsigned round_ = 0;
+    bool askingState_ = false; // the state is asked, and its answer decides on the next request
 };
 
 class FocusWatcher : public QObject {
@@ -126,6 +139,12 @@ void askForKanaInput(QWidget *edit)
 void askForKanaInputNow(QWidget *edit)
 {
     KanaRequest::of(edit)->start();
+}
+
+bool stillAskingForKanaInput(QWidget *edit)
+{
+    const KanaRequest *request = KanaRequest::find(edit);
+    return request && request->asking();
 }
 
 } // namespace fudemaru

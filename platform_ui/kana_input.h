@@ -17,4 +17,8 @@ void askForKanaInput(QWidget *edit);
 // as long as the edit has the focus (the request acts on whatever field has it).
 void askForKanaInputNow(QWidget *edit);
 
+// Whether the requests for the edit still go on: until they end, a learner's switch of
+// the input method may be undone by the next one.
+bool stillAskingForKanaInput(QWidget *edit);
+
 } // namespace fudemaru

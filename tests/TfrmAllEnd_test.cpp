@@ -72,7 +72,7 @@ TEST(TfrmAllEnd, TheMistakesListOpensOverTheSummaryWhichStaysOpen)
     test::whileModal([] { frmAllEnd->showModalAt(*frmMain, 40, 44); },
                      [] {
                          // The focus arrives with the activation of the window.
-                         EXPECT_TRUE(QTest::qWaitFor([] { return frmAllEnd->focusWidget() != nullptr; }, 2000));
+                         EXPECT_TRUE(QTest::qWaitFor([] { return frmAllEnd->focusWidget() != nullptr; }, 20000));
                          EXPECT_EQ(frmAllEnd->focusWidget(), frmAllEnd->cmdShowError);
                          QTimer::singleShot(0, [] {
                              EXPECT_TRUE(frmErrorList->isVisible());

@@ -2,8 +2,9 @@
 #include "dialogs/TfrmResult.h"
 #include "dialogs/stroke_order_picture.h"
 #include "platform/cp932.h"
+#include "platform/learner_file.h"
+#include "tests/support/hand_clock.h"
 #include "tests/support/lock_holder.h"
-#include "tests/support/lock_waits.h"
 #include "tests/support/running_program.h"
 
 #include <QLabel>
@@ -181,7 +182,7 @@ TEST(TfrmResult, AcceptWaitsForALockAnotherProgramKeepsWithTheWindowRunning)
         SCOPED_TRACE(row.name);
         WrongDrawing program;
         const std::filesystem::path file = program.dir.write("jukugo.ans", sjis("前から=11\r\n"));
-        test::HandLockClock clock;
+        test::HandClock clock;
         test::LockHolder other(file);
         ASSERT_TRUE(other.holding());
         bool clicking = false;

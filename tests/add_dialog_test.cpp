@@ -2,10 +2,11 @@
 
 #include "platform_ui/drawing_pad.h"
 #include "platform/cp932.h"
+#include "platform/learner_file.h"
 #include "quiz/entry.h"
+#include "tests/support/hand_clock.h"
 #include "tests/support/input_method.h"
 #include "tests/support/lock_holder.h"
-#include "tests/support/lock_waits.h"
 #include "tests/support/program.h"
 #include "tests/support/stroke_data.h"
 
@@ -411,7 +412,7 @@ TEST(AddDialog, AnAddWaitsForALockAnotherProgramKeepsWithTheWindowRunning)
         const std::string file = row.idiom ? idiomFile : compoundFile;
         const std::string before = row.idiom ? existingIdiom : existingCompound;
         const std::string line = row.idiom ? sjis("一期一会=いちごいちえ*一生に一度\r\n") : sjis("土産=みやげ*110211\r\n");
-        test::HandLockClock clock;
+        test::HandClock clock;
         test::LockHolder other(d.dir.path() / file);
         ASSERT_TRUE(other.holding());
         bool clicking = false;

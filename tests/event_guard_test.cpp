@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <functional>
 #include <new>
+#include <stdexcept>
 #include <vector>
 
 using namespace fudemaru;
@@ -86,6 +88,41 @@ TEST(EventGuard, AFailureToGetMemoryShowsAMessageOfOurOwn)
         QTest::mouseClick(&button, Qt::LeftButton);
         EXPECT_EQ(stepsDone, 2) << row.name;
     }
+}
+
+// Memory runs out before the event loop: the program ends with words of its own, on
+// stderr and in a box, and with status 1; a start that goes through keeps its status.
+TEST(EventGuard, AFailureToGetMemoryAtStartEndsTheProgramWithAMessageOfOurOwn)
+{
+    test::RecordedMessageBoxes boxes;
+    testing::internal::CaptureStderr();
+    const int status = runStartGuarded([]() -> int { throw std::bad_alloc(); });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "メモリーが足りないため、Fudemaruを起動できませんでした。\n");
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].kind, MessageKind::Error);
+    EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("メモリーが足りないため、Fudemaruを起動できませんでした。"));
+
+    EXPECT_EQ(runStartGuarded([] { return 3; }), 3);
+    EXPECT_EQ(boxes.boxes().size(), 1u);
+}
+
+// What nothing catches, such as a failure to get memory in the toolkit's start or in one
+// of its noexcept functions, ends the program: for memory in words of our own, with
+// status 1; anything else as the C++ library ends it.
+TEST(EventGuardDeathTest, AnUncaughtFailureToGetMemoryEndsTheProgramInOurWords)
+{
+    const auto uncaught = [](auto error) {
+        endUncaughtOutOfMemoryInOurWords();
+        try {
+            throw error;
+        } catch (...) {
+            std::terminate();
+        }
+    };
+    EXPECT_EXIT(uncaught(std::bad_alloc()), testing::ExitedWithCode(1),
+                "^メモリーが足りないため、Fudemaruを起動できませんでした。\n$");
+    EXPECT_DEATH(uncaught(std::runtime_error("other")), "terminate called after throwing an instance of 'std::runtime_error'");
 }
 
 } // namespace

@@ -5,9 +5,12 @@
 #include "app/TfrmMain.h"
 #include "dialogs/TfrmAdd.h"
 #include "dialogs/TfrmAnswer.h"
+#include "platform_ui/clock_timer.h"
 #include "platform/cp932.h"
 #include "platform_ui/fonts.h"
+#include "platform_ui/kana_input.h"
 #include "platform_ui/spin_edit.h"
+#include "tests/support/hand_clock.h"
 #include "tests/support/program.h"
 #include "tests/support/running_program.h"
 #include "tests/support/temp_dir.h"
@@ -15,7 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -23,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -38,6 +42,53 @@ using test::waitFor;
 using test::xdotool;
 
 QString answerBox() { return frmMain->txtKaitou->text(); }
+
+// Waits until the edit has done asking for Japanese input since it took the focus.
+void waitUntilAsked(QWidget *edit)
+{
+    ASSERT_TRUE(waitFor([edit] { return !stillAskingForKanaInput(edit); })) << "the edit kept asking for Japanese input";
+}
+
+// What the input method shows as being composed in a widget (the underlined text before
+// it commits), as its events to the widget tell.
+class Composition : public QObject {
+public:
+    explicit Composition(QWidget *widget) : widget_(widget) { QApplication::instance()->installEventFilter(this); }
+    ~Composition() override { QApplication::instance()->removeEventFilter(this); }
+
+    const QString &text() const { return text_; }
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() == QEvent::InputMethod
+            && (receiver == widget_ || widget_->isAncestorOf(qobject_cast<QWidget *>(receiver))))
+            text_ = static_cast<QInputMethodEvent *>(event)->preeditString();
+        return false;
+    }
+
+private:
+    QWidget *widget_;
+    QString text_;
+};
+
+// Types a key into the edit until the input method composes it instead of the edit
+// taking it as it is, which it does until the window's input context is made; false
+// when it never does.
+template <typename Edit>
+bool typeUntilComposed(Edit *edit, const QString &key)
+{
+    Composition composing(edit);
+    for (int tries = 0; tries < 20; ++tries) {
+        edit->clear();
+        typeKeys(key);
+        if (!waitFor([&] { return edit->text() == key || !composing.text().isEmpty(); }))
+            return false;
+        if (!composing.text().isEmpty())
+            return true;
+    }
+    return false;
+}
 
 // The real windows on a folder whose word list asks 学校 (がっこう) every time, the main
 // window active; the input method is checked to turn "a" into あ in the answer box
@@ -60,16 +111,17 @@ protected:
         // The window's input context is made, and mozc's server started, only after the
         // window is shown; until then keys arrive as they are.
         // Each round gives the box the focus again, which asks for Japanese input anew
-        // (where new fields start with it off).
-        QElapsedTimer clock;
-        clock.start();
-        do {
+        // (where new fields start with it off), and ends when the box holds what came of
+        // the key: "a" as it is, or あ.
+        for (int round = 0; round < 20 && answerBox() != QStringLiteral("あ"); ++round) {
             frmMain->txtKaitou->clearFocus();
             frmMain->txtKaitou->setFocus();
             frmMain->txtKaitou->clear();
+            waitUntilAsked(frmMain->txtKaitou);
             typeKeys(QStringLiteral("a"));
             pressEnter();
-        } while (!waitFor([] { return answerBox() == QStringLiteral("あ"); }, 1000) && clock.elapsed() < 20000);
+            ASSERT_TRUE(waitFor([] { return !answerBox().isEmpty(); })) << "the key did not reach the answer box";
+        }
         ASSERT_EQ(answerBox(), QStringLiteral("あ"))
             << "the input method did not turn \"a\" into あ (fcitx5 with mozc in hiragana mode)";
         frmMain->txtKaitou->clear();
@@ -113,15 +165,29 @@ TEST_F(InputMethod, EnterCommitsTheReadingAndASecondEnterJudgesIt)
 
 TEST_F(InputMethod, AReadingStillBeingComposedWhenTheTimeRunsOutIsJudged)
 {
+    test::HandClock clock;
     state().timerOn = 1;
     state().timeReload = 2;
     startDrill(2);
+    Composition composing(frmMain->txtKaitou);
     typeKeys(QStringLiteral("gakkou"));
-    ASSERT_TRUE(waitFor([this] { return judged() == 1; }, 8000)) << "the time limit did not judge the answer";
+    ASSERT_TRUE(waitFor([&] { return composing.text() == QStringLiteral("がっこう"); }))
+        << "the input method shows \"" << composing.text().toStdString() << "\"";
+    // 2, 1, 0, and out of time.
+    for (int second = 0; second < 3; ++second) {
+        clock.now += std::chrono::seconds(1);
+        frmMain->tmrTimer->check();
+    }
+    ASSERT_TRUE(waitFor([this] { return judged() == 1; })) << "the time limit did not judge the answer";
     EXPECT_EQ(state().atariCount, 1) << "the reading being composed was not what was judged";
-    // The next question starts with an empty box: the reading was committed once.
-    QTest::qWait(300);
-    EXPECT_EQ(answerBox(), QString());
+    // The reading was committed once, and the input method let it go: the next key
+    // starts a reading of its own. What it might still send of the old one would come
+    // before that key.
+    waitUntilAsked(frmMain->txtKaitou);
+    typeKeys(QStringLiteral("a"));
+    pressEnter();
+    ASSERT_TRUE(waitFor([] { return !answerBox().isEmpty(); })) << "the key did not reach the answer box";
+    EXPECT_EQ(answerBox(), QStringLiteral("あ"));
     frmMain->cmdStop->click();
 }
 
@@ -133,12 +199,7 @@ TEST_F(InputMethod, ACountTypedWithTheInputMethodOnSetsTheNumberOfQuestions)
         count->setFocus();
         // Until the dialog's input context is made, a key arrives as it is; once it is,
         // mozc composes the digit and the box shows nothing of it yet.
-        QElapsedTimer clock;
-        clock.start();
-        do {
-            count->clear();
-            typeKeys(QStringLiteral("3"));
-        } while (waitFor([count] { return count->text() == QStringLiteral("3"); }, 700) && clock.elapsed() < 10000);
+        ASSERT_TRUE(typeUntilComposed(count, QStringLiteral("3"))) << "the input method did not compose the digit";
         pressEnter();
         EXPECT_TRUE(waitFor([count] { return count->text() == QStringLiteral("３"); }))
             << "the count box holds \"" << count->text().toStdString() << "\"";
@@ -192,14 +253,14 @@ TEST_F(InputMethod, EveryReadingQuestionTurnsTheInputMethodOnInTheAnswerBox)
     EXPECT_EQ(state().atariCount, 1);
 
     // Off during the drill, the box keeping the focus: the next question turns it on.
-    QTest::qWait(1500); // after the box has asked for this question (for about a second)
+    waitUntilAsked(frmMain->txtKaitou);
     switchTheInputMethodOff();
     typeKeys(QStringLiteral("x"));
     ASSERT_TRUE(waitFor([] { return answerBox() == QStringLiteral("x"); })) << "the input method did not switch off";
     pressEnter();
     ASSERT_TRUE(waitFor([this] { return judged() == 2; }));
     EXPECT_TRUE(frmMain->txtKaitou->hasFocus());
-    QTest::qWait(300);
+    waitUntilAsked(frmMain->txtKaitou);
     typeKeys(QStringLiteral("gakkou"));
     pressEnter();
     EXPECT_TRUE(waitFor([] { return answerBox() == QStringLiteral("がっこう"); }))
@@ -265,13 +326,9 @@ TEST_F(InputMethod, TheAddEntryFieldsTurnTheInputMethodOnWhenTheyTakeTheFocus)
         QLineEdit *yomi = frmAdd->txtYomi;
         kanji->setFocus();
         // Until the dialog's input context is made, keys arrive as they are.
-        QElapsedTimer clock;
-        clock.start();
-        do {
-            kanji->clear();
-            typeKeys(QStringLiteral("a"));
-        } while (waitFor([kanji] { return kanji->text() == QStringLiteral("a"); }, 700) && clock.elapsed() < 10000);
+        ASSERT_TRUE(typeUntilComposed(kanji, QStringLiteral("a"))) << "the input method did not compose the key";
         xdotool({QStringLiteral("key"), QStringLiteral("BackSpace")});
+        waitUntilAsked(kanji);
 
         // The learner switches the input method off, then moves to the reading.
         QProcess::execute(QStringLiteral("fcitx5-remote"), {QStringLiteral("-c")});
@@ -279,7 +336,7 @@ TEST_F(InputMethod, TheAddEntryFieldsTurnTheInputMethodOnWhenTheyTakeTheFocus)
         EXPECT_TRUE(waitFor([kanji] { return kanji->text() == QStringLiteral("a"); }))
             << "the input method did not switch off";
         yomi->setFocus();
-        QTest::qWait(300);
+        waitUntilAsked(yomi);
         typeKeys(QStringLiteral("a"));
         pressEnter();
         EXPECT_TRUE(waitFor([yomi] { return yomi->text() == QStringLiteral("あ"); }))
@@ -301,10 +358,12 @@ TEST_F(InputMethodOffByDefault, TheFirstFieldOfAWindowJustShownTurnsTheInputMeth
         QLineEdit *kanji = frmAdd->txtKanji;
         kanji->setFocus();
         ASSERT_TRUE(kanji->hasFocus());
-        // Past the time the field asks for Japanese input after taking the focus.
-        QTest::qWait(2000);
+        waitUntilAsked(kanji);
+        Composition composing(kanji);
         typeKeys(QStringLiteral("a"));
-        const bool latin = waitFor([kanji] { return kanji->text() == QStringLiteral("a"); }, 1000);
+        ASSERT_TRUE(waitFor([&] { return kanji->text() == QStringLiteral("a") || !composing.text().isEmpty(); }))
+            << "the key did not reach the field";
+        const bool latin = kanji->text() == QStringLiteral("a");
         EXPECT_FALSE(latin) << "the field took \"a\" in Latin input";
         if (!latin) {
             pressEnter();

@@ -18,6 +18,7 @@ fail() {
 
 [ -x "$validate" ] || { echo "desktop-file-validate not found: run tools/install-deps.sh"; exit 1; }
 
+. "$(dirname "$0")/support/processes.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix="$work/my prefix"
@@ -83,13 +84,20 @@ for file in dictionary/jyukugo.txt dictionary/yoji.txt Setup.ini jukugo.ans hit.
 done
 grep -q '<html' "$program/Fudemaru.html" || fail "reinstalling did not restore the help"
 
-# The launcher starts the installed program from anywhere (it is still running when
-# the timeout ends it), in the learner's folder, laid out from the installed one.
-status=0
+# The launcher starts the installed program from anywhere, in the learner's folder, laid
+# out from the installed one, and hands its process over to the program, which runs on.
 learner="$work/my data/fudemaru"
-(cd / && XDG_DATA_HOME="$work/my data" QT_QPA_PLATFORM=offscreen timeout 5 "$prefix/bin/fudemaru" >"$work/run.log" 2>&1) \
-    || status=$?
-[ "$status" -eq 124 ] || { cat "$work/run.log"; fail "the launcher did not keep the program running (status $status)"; }
+(cd / && XDG_DATA_HOME="$work/my data" QT_QPA_PLATFORM=offscreen exec "$prefix/bin/fudemaru" >"$work/run.log" 2>&1) &
+running=$!
+installed=$(readlink -f "$program/fudemaru")
+tries=0
+until [ "$(readlink "/proc/$running/exe" 2>/dev/null)" = "$installed" ] || ! alive "$running" || [ "$tries" -gt 600 ]; do
+    tries=$((tries + 1))
+    sleep 0.1
+done
+[ "$(readlink "/proc/$running/exe" 2>/dev/null)" = "$installed" ] && alive "$running" \
+    || { cat "$work/run.log"; fail "the launcher did not keep the program running"; }
+end_processes "$running"
 [ "$(readlink "$learner/fudemaru")" = "$(readlink -f "$program/fudemaru")" ] || fail "no link to the program in the learner's folder"
 for file in Fudemaru.html help/stroke-code.png dictionary/jyukugo.txt dictionary/yoji.txt dictionary/kanji-strokes.dat \
     dictionary/kanji-grades.dat hit.wav sounds/miss.wav; do

@@ -11,7 +11,9 @@
 #include "platform_ui/drawing_pad.h"
 #include "platform/cp932.h"
 #include "platform_ui/help_viewer.h"
+#include "platform_ui/clock_timer.h"
 #include "platform_ui/url_opener.h"
+#include "tests/support/hand_clock.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/recorded_message_boxes.h"
 #include "tests/support/temp_dir.h"
@@ -31,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -554,27 +557,55 @@ TEST_F(MainWindow, TheAnswerBoxGivesShiftJisBytes)
     }
 }
 
-TEST_F(MainWindow, SwitchingTheTimerOnKeepsARunningRhythm)
+// The question timer ticks by the program clock, which the test moves: a tick once a
+// whole second has passed, never before; switched on again while it runs, it keeps its
+// rhythm; a tick that comes late is a single tick and the rhythm stays; at 0 the next
+// tick judges the answer as out of time.
+TEST_F(MainWindow, TheTimerTicksTheCountdownOnceASecondOfTheProgramClock)
 {
-    EXPECT_EQ(w->tmrTimer->interval(), 1000);
+    using namespace std::chrono_literals;
+    test::HandClock clock;
+    startDrill(Layout::Reading, 3, {"漢字=かんじ*1212", "山=やま*0202", "川=かわ*0202"});
+    w->state.timeLeft = 3;
     EXPECT_FALSE(w->timerOn());
     w->setTimerOn(true);
     EXPECT_TRUE(w->timerOn());
-    QTest::qWait(300);
+    const auto after = [&](std::chrono::milliseconds passed) {
+        clock.now += passed;
+        w->tmrTimer->check();
+        return w->state.timeLeft;
+    };
+    EXPECT_EQ(after(999ms), 3);
+    EXPECT_EQ(after(1ms), 2);
+    EXPECT_EQ(w->txtTime->text(), QStringLiteral("2"));
+
+    EXPECT_EQ(after(300ms), 2);
     w->setTimerOn(true);
-    EXPECT_LE(w->tmrTimer->remainingTime(), 750);
+    EXPECT_EQ(after(699ms), 2);
+    EXPECT_EQ(after(1ms), 1);
+
+    EXPECT_EQ(after(2500ms), 0);
+    EXPECT_EQ(w->txtTime->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->txtHazureNum->text(), QStringLiteral("0"));
+    EXPECT_EQ(after(499ms), 0);
+    after(1ms);
+    EXPECT_EQ(w->txtHazureNum->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->txtQuestionNum->text(), QStringLiteral("2"));
+
+    w->state.timeLeft = 3;
     w->setTimerOn(false);
     EXPECT_FALSE(w->timerOn());
+    EXPECT_EQ(after(5s), 3);
 }
 
-TEST_F(MainWindow, TheTimerTicksTheCountdown)
+// Left to the steady clock, the timer's own wake-up makes the tick.
+TEST_F(MainWindow, TheTimerTicksByItselfOnTheSteadyClock)
 {
     startDrill(Layout::Reading, 3, {"漢字=かんじ*1212", "山=やま*0202", "川=かわ*0202"});
     w->state.timeLeft = 2;
     w->setTimerOn(true);
-    QTest::qWait(1150);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return w->state.timeLeft == 1; }, 30000));
     EXPECT_EQ(w->txtTime->text(), QStringLiteral("1"));
-    EXPECT_EQ(w->state.timeLeft, 1);
     w->setTimerOn(false);
 }
 

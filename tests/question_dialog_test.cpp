@@ -2,6 +2,7 @@
 #include "dialogs/drill_choice_area.h"
 
 #include "platform_ui/drawing_pad.h"
+#include "platform_ui/clock_timer.h"
 #include "platform/cp932.h"
 #include "platform_ui/radio_group.h"
 #include "platform_ui/spin_edit.h"

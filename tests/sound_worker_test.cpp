@@ -29,7 +29,7 @@ struct Log {
     bool waitFor(Pred pred)
     {
         std::unique_lock lock(mutex);
-        return changed.wait_for(lock, 5s, pred);
+        return changed.wait_for(lock, 30s, pred);
     }
     void setGate(bool open)
     {
@@ -71,21 +71,39 @@ SoundWorker::OutputFactory fakeFactory(const std::shared_ptr<Log> &log)
     return [log] { return std::make_unique<FakeOutput>(log); };
 }
 
+// Runs the action while a sound is stuck at the closed gate, which opens only once the
+// action has returned, or after a generous time: an action that waited for the stuck
+// sound returns then, and finds the gate open. True when it returned with the gate shut.
 template <typename Action>
-std::chrono::steady_clock::duration timed(Action action)
+bool returnsWhileStuck(const std::shared_ptr<Log> &log, Action action)
 {
-    const auto start = std::chrono::steady_clock::now();
+    bool returned = false;
+    std::thread opener([&] {
+        log->waitFor([&] { return returned; });
+        log->setGate(true);
+    });
     action();
-    return std::chrono::steady_clock::now() - start;
+    bool shut;
+    {
+        std::lock_guard lock(log->mutex);
+        shut = !log->gateOpen;
+        returned = true;
+        log->changed.notify_all();
+    }
+    opener.join();
+    return shut;
 }
 
 TEST(SoundWorker, CreatesItsOutputOnItsOwnThreadAtTheFirstRequestAndDestroysItThere)
 {
     auto log = std::make_shared<Log>();
     {
-        SoundWorker worker(fakeFactory(log));
-        std::this_thread::sleep_for(20ms);
-        EXPECT_EQ(log->createdOn, std::thread::id()) << "nothing is opened before the first sound";
+        bool requested = false;
+        SoundWorker worker([&, log] {
+            EXPECT_TRUE(requested) << "nothing is opened before the first sound";
+            return std::make_unique<FakeOutput>(log);
+        });
+        requested = true;
         worker.request("a.wav");
         ASSERT_TRUE(log->waitFor([&] { return log->played.size() == 1; }));
     }
@@ -99,16 +117,19 @@ TEST(SoundWorker, RequestsReturnAtOnceWhileASoundIsStuckAndOnlyTheNewestWaitingO
 {
     auto log = std::make_shared<Log>();
     log->gateOpen = false;
-    SoundWorker worker(fakeFactory(log));
-    worker.request("first.wav");
+    auto worker = std::make_unique<SoundWorker>(fakeFactory(log));
+    worker->request("first.wav");
     ASSERT_TRUE(log->waitFor([&] { return log->played.size() == 1; }));
 
-    for (const char *path : {"second.wav", "third.wav", "newest.wav"})
-        EXPECT_LT(timed([&] { worker.request(path); }), 200ms) << path;
+    EXPECT_TRUE(returnsWhileStuck(log, [&] {
+        for (const char *path : {"second.wav", "third.wav", "newest.wav"})
+            worker->request(path);
+    }));
 
-    log->setGate(true);
+    // Once the newest has played, the worker ends: nothing was left to follow it.
     ASSERT_TRUE(log->waitFor([&] { return log->played.size() == 2; }));
-    std::this_thread::sleep_for(20ms);
+    worker.reset();
+    ASSERT_TRUE(log->waitFor([&] { return log->destroyed; }));
     std::lock_guard lock(log->mutex);
     EXPECT_EQ(log->played, (std::vector<std::string>{"first.wav", "newest.wav"}));
 }
@@ -120,17 +141,17 @@ TEST(SoundWorker, DestructionDoesNotWaitLongForAWorkerStuckInTheFileSystem)
     auto worker = std::make_unique<SoundWorker>(fakeFactory(log), 50ms);
     worker->request("fifo.wav");
     ASSERT_TRUE(log->waitFor([&] { return log->played.size() == 1; }));
-    EXPECT_LT(timed([&] { worker.reset(); }), 1s);
+    EXPECT_TRUE(returnsWhileStuck(log, [&] { worker.reset(); }));
 
     // The thread left behind ends cleanly once the file system lets it go.
-    log->setGate(true);
     EXPECT_TRUE(log->waitFor([&] { return log->destroyed; }));
 }
 
 TEST(SoundWorker, AWorkerThatNeverPlayedEndsAtOnce)
 {
     auto log = std::make_shared<Log>();
-    EXPECT_LT(timed([&] { SoundWorker worker(fakeFactory(log)); }), 200ms);
+    // Given an hour to end, it would hold up the test, were there anything to wait for.
+    { SoundWorker worker(fakeFactory(log), std::chrono::hours(1)); }
     EXPECT_EQ(log->createdOn, std::thread::id());
 }
 

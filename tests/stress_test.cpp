@@ -8,10 +8,12 @@
 #include "dialogs/TfrmResult.h"
 #include "dialogs/TfrmSetup.h"
 #include "platform_ui/drawing_pad.h"
+#include "platform_ui/clock_timer.h"
 #include "platform/cp932.h"
 #include "platform_ui/radio_group.h"
 #include "platform_ui/sound.h"
 #include "platform_ui/spin_edit.h"
+#include "tests/support/hand_clock.h"
 #include "tests/support/modal_actor.h"
 #include "tests/support/program.h"
 #include "tests/support/qstring_printer.h"
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -139,8 +142,6 @@ class Stress {
 public:
     explicit Stress(unsigned seed) : random_(seed), program_(prepared(dir_))
     {
-        // Ticks come from the steps alone, never from the clock.
-        frmMain->tmrTimer->setInterval(24 * 3600 * 1000);
         model_.compounds = dir_.read("dictionary/jyukugo.txt");
         model_.idioms = dir_.read("dictionary/yoji.txt");
     }
@@ -335,19 +336,18 @@ private:
     void tick()
     {
         note("tick");
-        const auto emitTick = [] { ASSERT_TRUE(QMetaObject::invokeMethod(frmMain->tmrTimer, "timeout")); };
         if (!model_.timerActive) {
             ASSERT_FALSE(frmMain->tmrTimer->isActive());
             return;
         }
         if (model_.timeLeft != 0) {
             --model_.timeLeft;
-            emitTick();
+            passASecond();
             EXPECT_EQ(frmMain->txtTime->text(), QString::number(model_.timeLeft));
             return;
         }
         model_.timerActive = false;
-        result(emitTick);
+        result([this] { passASecond(); });
     }
 
     // The Result command as the model expects it, around the action that gives it.
@@ -377,7 +377,7 @@ private:
                 accept = pick(2) == 0;
                 if (accept)
                     m.accepted += m.questionText + "=" + m.drawn + "\r\n";
-                actor_.queue([accept](QWidget *) {
+                actor_.queue([this, accept](QWidget *) {
                     expireWhileJudging();
                     QTest::mouseClick(accept ? frmResult->cmdAtari : frmResult->cmdHazure, Qt::LeftButton);
                 });
@@ -385,7 +385,7 @@ private:
             ++m.hazure;
         }
         // The countdown may run out while the answer's box is open: it must not judge again.
-        program_.boxes.whileOpen = [](const test::RecordedMessageBoxes::Box &) { expireWhileJudging(); };
+        program_.boxes.whileOpen = [this](const test::RecordedMessageBoxes::Box &) { expireWhileJudging(); };
         const struct Reset {
             test::RecordedMessageBoxes &boxes;
             ~Reset() { boxes.whileOpen = nullptr; }
@@ -418,10 +418,17 @@ private:
     }
 
     // Ticks enough to run out any time limit, while a Result command is open.
-    static void expireWhileJudging()
+    void expireWhileJudging()
     {
         for (int i = 0; i < 6; ++i)
-            QMetaObject::invokeMethod(frmMain->tmrTimer, "timeout");
+            passASecond();
+    }
+
+    // A second of the program clock passes, and the question timer sees it.
+    void passASecond()
+    {
+        clock_.now += std::chrono::seconds(1);
+        frmMain->tmrTimer->check();
     }
 
     void stop()
@@ -580,6 +587,8 @@ private:
     test::TempDir dir_;
     RecordedSounds sounds_;
     test::ModalActor actor_;
+    // Ticks come from the steps alone: the program clock moves only with them.
+    test::HandClock clock_;
     test::Program program_;
     Model model_;
     int added_ = 0;

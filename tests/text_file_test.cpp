@@ -1,5 +1,6 @@
 #include "platform/library_error.h"
 #include "platform/text_file.h"
+#include "tests/support/hand_clock.h"
 #include "tests/support/lock_waits.h"
 #include "tests/support/temp_dir.h"
 
@@ -228,7 +229,7 @@ TEST(AppendLine, WaitsForALockAnotherProgramKeepsAndGivesUpWithoutWriting)
         ASSERT_GE(other, 0);
         ASSERT_EQ(::flock(other, LOCK_EX), 0);
         ASSERT_EQ(::write(other, "theirs, ", 8), 8);
-        test::HandLockClock clock;
+        test::HandClock clock;
         const auto start = clock.now;
         test::LockPauseForTest pause([&] {
             clock.now += 250ms;

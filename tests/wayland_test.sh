@@ -60,19 +60,22 @@ finish() {
     program=""
 }
 toplevel='xdg_toplevel@[0-9]*\.set_title("Fudemaru")'
+# The compositor has shown a frame the program drew after it named its window.
+shown() {
+    sed -n "/$toplevel/,\$p" "$work/program.log" | grep -q 'wl_callback@[0-9]*\.done('
+}
 
 # Wayland alone: the program runs on it and shows its window.
 start
 tries=0
-until grep -q "$toplevel" "$work/program.log"; do
+until shown; do
     tries=$((tries + 1))
-    if [ "$tries" -gt 150 ] || ! kill -0 "$program" 2>/dev/null; then
+    if [ "$tries" -gt 300 ] || ! kill -0 "$program" 2>/dev/null; then
         grep -v '^\[' "$work/program.log" >&2
         fail "without an X display the program did not show its window on Wayland"
     fi
     sleep 0.1
 done
-sleep 1
 kill -0 "$program" 2>/dev/null || { grep -v '^\[' "$work/program.log" >&2; fail "the program ended on Wayland"; }
 finish
 

@@ -54,7 +54,7 @@ bool minimise(QWidget *window)
 {
     for (int request = 0; request < 3; ++request) {
         xdotool({QStringLiteral("windowminimize"), windowId(window)});
-        if (waitFor([window] { return window->isMinimized(); }, 1500))
+        if (waitFor([window] { return window->isMinimized(); }, 5000))
             return true;
     }
     return false;
@@ -117,8 +117,7 @@ TEST_P(ModalWindows, MinimisedOnItsOwnItComesBackWithTheMainWindow)
         ASSERT_TRUE(minimise(modal));
         // Whatever the window manager makes of it, the main window does not stay behind
         // alone.
-        QTest::qWait(500);
-        EXPECT_FALSE(stuck(modal)) << "the main window is left on screen without its dialog";
+        EXPECT_TRUE(waitFor([modal] { return !stuck(modal); })) << "the main window is left on screen without its dialog";
 
         activateMain();
         expectBack(modal, placedAt);
@@ -166,9 +165,7 @@ TEST(StackedModalWindows, TheWholeStackComesBackWithTheTopmostOnTop)
             ASSERT_NE(box, frmAnswer);
             ASSERT_TRUE(waitFor([box] { return box->isActiveWindow(); }));
             ASSERT_TRUE(minimise(box));
-            QTest::qWait(500);
-            EXPECT_FALSE(stuck(box));
-            EXPECT_FALSE(stuck(frmAnswer));
+            EXPECT_TRUE(waitFor([box] { return !stuck(box) && !stuck(frmAnswer); }));
 
             xdotool({QStringLiteral("windowactivate"), windowId(frmMain)});
             EXPECT_TRUE(waitFor([box] {

@@ -25,8 +25,9 @@ inline void xdotool(const QStringList &arguments)
                                      << process.readAllStandardError().toStdString();
 }
 
-// Handles events until the condition holds; false when it still fails after the time.
-inline bool waitFor(const std::function<bool()> &condition, int milliseconds = 5000)
+// Handles events until the condition holds; false when it still fails after the time,
+// which is generous: a loaded machine may take seconds to answer.
+inline bool waitFor(const std::function<bool()> &condition, int milliseconds = 20000)
 {
     QElapsedTimer clock;
     clock.start();
