@@ -9,6 +9,7 @@
 #include "platform/library_error.h"
 #include "platform/message_boxes.h"
 #include "platform/sound_canberra.h"
+#include "platform/toolkit_style.h"
 #include "platform/url_opener.h"
 #include "platform/window_waits.h"
 
@@ -25,6 +26,7 @@ int runProgram(QApplication &application)
 {
     QApplication::setApplicationName(QStringLiteral("Fudemaru"));
     QApplication::setApplicationDisplayName(QString());
+    QApplication::setStyle(new ToolkitStyle);
     QApplication::setWindowIcon(programIcon());
     QApplication::setDesktopFileName(QStringLiteral("org.fudemaru.Fudemaru"));
     bindJapaneseFaces();
