@@ -15,30 +15,35 @@ cpus=${FUDEMARU_BENCH_CPUS:-2,3}
 xcpu=${FUDEMARU_BENCH_XCPU:-4}
 
 work=$(mktemp -d)
-xvfb=
-trap '[ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+trap '[ ! -f "$work/xvfb.pid" ] || kill "$(cat "$work/xvfb.pid")" 2>/dev/null; rm -rf "$work"' EXIT
+. "$bench/../tests/support/xvfb.sh"
 
-# Xvfb picks a free display and writes its number once it takes connections.
-taskset -c "$xcpu" Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-until grep -q . "$work/display" 2>/dev/null; do
-    kill -0 "$xvfb" 2>/dev/null || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
-    sleep 0.05
-done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+# A private X server on a display it picks itself, pinned to its CPU.
+start_x() {
+    rm -f "$work/display"
+    start_xvfb "$work" || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
+    taskset -p -c "$xcpu" "$(cat "$work/xvfb.pid")" >/dev/null
+}
+start_x
 
 # A copy of the program folder, so the measurement never touches the learner's files.
 mkdir "$work/program"
 cp -r "$build/bin/." "$work/program/"
 
-# What the programs say on standard error is kept, and shown when a run fails.
+# What the programs say on standard error is kept, and shown when a run fails. On this
+# shared machine other programs' X servers come and go; a run whose server became
+# unreachable is made again once on a new one.
 measure() {
-    taskset -c "$cpus" "$probe" "$@" 2>>"$work/stderr" && return
-    kill -0 "$xvfb" 2>/dev/null || echo "startup.sh: the X server on $DISPLAY has gone" >&2
-    tail -3 "$work/stderr" >&2
-    exit 1
+    if line=$(taskset -c "$cpus" "$probe" "$@" 2>>"$work/stderr"); then
+        echo "$line"
+        return
+    fi
+    echo "startup.sh: a run failed ($(tail -1 "$work/stderr")); again on a new X server" >&2
+    kill "$(cat "$work/xvfb.pid")" 2>/dev/null
+    start_x
+    taskset -c "$cpus" "$probe" "$@" 2>>"$work/stderr" || { tail -3 "$work/stderr" >&2; exit 1; }
 }
+
 # One warm-up run each, then runs that take turns.
 measure "$work/program/fudemaru" >/dev/null
 measure "$build/bench/bare_window" >/dev/null
