@@ -20,27 +20,38 @@ EntryParts splitEntry(std::string_view line)
     return parts;
 }
 
+void appendEntryLine(std::string &out, std::string_view headword, std::string_view reading, std::string_view third)
+{
+    out.append(headword).append(1, '=').append(reading).append(1, '*').append(third);
+}
+
 std::string entryLine(std::string_view headword, std::string_view reading, std::string_view third)
 {
     std::string line;
     line.reserve(headword.size() + reading.size() + third.size() + 2);
-    line.append(headword).append(1, '=').append(reading).append(1, '*').append(third);
+    appendEntryLine(line, headword, reading, third);
     return line;
+}
+
+std::string_view entryFieldSeparators(EntryField field)
+{
+    switch (field) {
+    case EntryField::Headword:
+        return "=";
+    case EntryField::Reading:
+        return "*=";
+    case EntryField::IdiomReading:
+        return "*";
+    case EntryField::Third:
+        break;
+    }
+    return {};
 }
 
 std::size_t entryFieldCut(std::string_view text, EntryField field)
 {
-    switch (field) {
-    case EntryField::Headword:
-        return text.find('=');
-    case EntryField::Reading:
-        return text.find_first_of("*=");
-    case EntryField::IdiomReading:
-        return text.find('*');
-    case EntryField::Third:
-        break;
-    }
-    return std::string_view::npos;
+    const std::string_view separators = entryFieldSeparators(field);
+    return separators.empty() ? std::string_view::npos : text.find_first_of(separators);
 }
 
 Question questionFromEntry(std::string_view line, std::int32_t yojiMode, std::int32_t writeMode)

@@ -21,6 +21,8 @@ EntryParts splitEntry(std::string_view line);
 
 // An entry line from its three fields, without the line break: headword=reading*third.
 std::string entryLine(std::string_view headword, std::string_view reading, std::string_view third);
+// The same line appended to `out`, for a writer that reuses one buffer.
+void appendEntryLine(std::string &out, std::string_view headword, std::string_view reading, std::string_view third);
 
 // The fields of an entry line, by what may stand in them.
 enum class EntryField {
@@ -32,10 +34,12 @@ enum class EntryField {
     Third,        // the stroke code or meaning, which runs to the line's end
 };
 
-// Where the first byte of `text` lies that would cut it short as that field of an entry
-// line (the drill's split, or the line jukugo.ans keeps); npos when there is none.
-// Neither separator can be a byte of a Shift-JIS or UTF-8 character, so the bytes of
-// either serve.
+// The bytes that would cut a text short as that field of an entry line (the drill's
+// split, or the line jukugo.ans keeps). Neither can be a byte of a Shift-JIS or UTF-8
+// character, so the bytes of either serve.
+std::string_view entryFieldSeparators(EntryField field);
+
+// Where the first of those bytes lies in `text`; npos when there is none.
 std::size_t entryFieldCut(std::string_view text, EntryField field);
 
 // What a question presents and expects.

@@ -88,31 +88,16 @@ void checkCode(std::string_view code, std::vector<std::string> &problems)
     }
 }
 
-// An entry line as the drill splits it, with whether each separator is there.
-struct SplitLine {
-    EntryParts parts;
-    bool hasEquals;
-    bool hasStar; // a "*" after the first "=" (anywhere when there is no "=")
-};
-
-SplitLine splitAsTheDrill(std::string_view line)
-{
-    const std::size_t equals = line.find('=');
-    const std::string_view rest = equals == std::string_view::npos ? line : line.substr(equals + 1);
-    return {splitEntry(line), equals != std::string_view::npos, rest.find('*') != std::string_view::npos};
-}
-
 // The separators and fields of one non-empty line.
-void checkFields(const SplitLine &split, ListKind kind, std::vector<std::string> &problems)
+void checkFields(const EntryParts &parts, ListKind kind, std::vector<std::string> &problems)
 {
-    const EntryParts &parts = split.parts;
-    if (!split.hasEquals)
+    if (!parts.hasEquals)
         problems.emplace_back("no \"=\" after the headword");
     else if (parts.headword.empty())
         problems.emplace_back("empty headword");
     else if (onlySpaces(parts.headword, fullWidthSpace))
         problems.emplace_back("headword of spaces only");
-    if (!split.hasStar) {
+    if (!parts.hasStar) {
         problems.emplace_back("no \"*\" after the reading");
         return;
     }
@@ -120,7 +105,7 @@ void checkFields(const SplitLine &split, ListKind kind, std::vector<std::string>
         problems.emplace_back("empty reading");
     else if (onlySpaces(parts.reading, fullWidthSpace))
         problems.emplace_back("reading of spaces only");
-    else if (parts.reading.find('=') != std::string_view::npos)
+    else if (entryFieldCut(parts.reading, EntryField::Reading) != std::string_view::npos)
         problems.emplace_back("\"=\" in the reading would split the line the accepted answers (jukugo.ans) keep for it");
     if (parts.third.empty())
         problems.emplace_back(kind == ListKind::Compounds ? "empty stroke code" : "empty meaning");
@@ -164,11 +149,10 @@ public:
         std::uint64_t hash;
     };
 
-    Key keyOf(std::string_view line, const SplitLine &split) const
+    Key keyOf(std::string_view line, const EntryParts &parts) const
     {
-        const bool whole = !split.hasEquals || !split.hasStar;
-        const std::string_view text =
-            whole ? line : line.substr(0, split.parts.headword.size() + 1 + split.parts.reading.size() + 1);
+        const bool whole = !parts.hasEquals || !parts.hasStar;
+        const std::string_view text = whole ? line : line.substr(0, parts.headword.size() + 1 + parts.reading.size() + 1);
         const std::uint64_t hash = std::hash<std::string_view>()(text);
         __builtin_prefetch(&slots_[hash % slots_.size()]);
         return {text, whole, hash};
@@ -291,10 +275,10 @@ bool checkList(std::string_view bytes, ListKind kind, const std::function<void(c
         const std::size_t number = index + 1;
         firstLines.lineStarts(index, start);
         problems.clear();
-        std::optional<SplitLine> split;
+        std::optional<EntryParts> split;
         std::optional<FirstLines::Key> key;
         if (!line.empty()) {
-            split = splitAsTheDrill(line);
+            split = splitEntry(line);
             key = firstLines.keyOf(line, *split);
         }
         if (const auto offset = shiftJis.firstInLine(start, line.size()))

@@ -1,6 +1,7 @@
 #include "tools/fudemaru-dict/dict_import.h"
 
 #include "platform/cp932.h"
+#include "quiz/entry.h"
 #include "tools/dictgen/dictgen.h"
 #include "tools/fudemaru-dict/blank_field.h"
 
@@ -154,14 +155,14 @@ public:
     }
     std::size_t refusals() const { return refusals_; }
 
-    // The field in Shift-JIS into `bytes`; false when it is refused. `separator` is the byte that
-    // would end this field early in the drill's split (0 for none); a reading is also
-    // refused an "=", since its line in the accepted answers is split at the first "=".
+    // The field in Shift-JIS into `bytes`; false when it is refused. It is refused the
+    // bytes that would cut it short as that field of an entry line: the drill's split, and
+    // for a reading the "=" at which its line in the accepted answers is split.
     // A headword or reading is what the learner types back: one of spaces only could
     // never be told from an empty answer.
     // `converted` is the field in Shift-JIS when its whole line has been converted already.
-    bool field(const char *name, std::string_view text, std::optional<std::string_view> converted, char separator,
-               std::string &bytes, bool reading = false)
+    bool field(const char *name, std::string_view text, std::optional<std::string_view> converted, EntryField field,
+               std::string &bytes)
     {
         const bool typed = std::string_view(name) != "meaning";
         const std::size_t before = refusals_;
@@ -180,10 +181,14 @@ public:
         const auto control = firstControl(text);
         if (control)
             refuse(name, "control character " + codePoint(*control) + ", which a terminal or window would act on");
-        if (separator != 0 && text.find(separator) != std::string_view::npos)
-            refuse(name, std::string("\"") + separator + "\" would end the " + name + " there in the drill's split");
-        if (reading && text.find('=') != std::string_view::npos)
-            refuse(name, "\"=\" would split the line the accepted answers (jukugo.ans) keep for it");
+        for (const char separator : entryFieldSeparators(field)) {
+            if (text.find(separator) == std::string_view::npos)
+                continue;
+            if (field == EntryField::Reading && separator == '=')
+                refuse(name, "\"=\" would split the line the accepted answers (jukugo.ans) keep for it");
+            else
+                refuse(name, std::string("\"") + separator + "\" would end the " + name + " there in the drill's split");
+        }
         if (control)
             return false;
         if (converted) {
@@ -278,12 +283,14 @@ ImportResult importList(std::string_view utf8, ListKind kind, const ReferenceStr
                                                         : "expected idiom TAB reading TAB meaning")
                                       + ", found " + std::to_string(fields.count) + (fields.count == 1 ? " field" : " fields"));
             } else {
-                const bool headwordGood = import.field("headword", fields.first[0], bytesOf(0), '=', headword);
-                const bool readingGood = import.field("reading", fields.first[1], bytesOf(1), '*', reading, true);
+                const bool headwordGood = import.field("headword", fields.first[0], bytesOf(0), EntryField::Headword, headword);
+                const bool readingGood = import.field("reading", fields.first[1], bytesOf(1), EntryField::Reading, reading);
                 const bool thirdGood = compounds ? headwordGood && import.strokeCode(fields.first[0], headword, codes, third)
-                                                 : import.field("meaning", fields.first[2], bytesOf(2), 0, third);
+                                                 : import.field("meaning", fields.first[2], bytesOf(2), EntryField::Third, third);
                 if (headwordGood && readingGood && thirdGood && result.refusals == 0) {
-                    entry.assign(headword).append(1, '=').append(reading).append(1, '*').append(third).append("\r\n");
+                    entry.clear();
+                    appendEntryLine(entry, headword, reading, third);
+                    entry.append("\r\n");
                     write(entry);
                 }
             }
