@@ -9,6 +9,7 @@
 #include "platform/library_error.h"
 #include "platform_ui/message_boxes.h"
 #include "platform_ui/sound_canberra.h"
+#include "platform_ui/toolkit_style.h"
 #include "platform_ui/url_opener.h"
 #include "platform_ui/window_waits.h"
 
@@ -27,6 +28,7 @@ int startAndRun(QApplication &application)
 {
     QApplication::setApplicationName(QStringLiteral("Fudemaru"));
     QApplication::setApplicationDisplayName(QString());
+    QApplication::setStyle(new ToolkitStyle);
     QApplication::setWindowIcon(programIcon());
     QApplication::setDesktopFileName(QStringLiteral("org.fudemaru.Fudemaru"));
     bindJapaneseFaces();

@@ -13,62 +13,47 @@
 namespace fudemaru {
 
 TfrmMain *frmMain = nullptr;
-TfrmAnswer *frmAnswer = nullptr;
-TfrmSetup *frmSetup = nullptr;
-TfrmAdd *frmAdd = nullptr;
-TfrmResult *frmResult = nullptr;
-TfrmAllEnd *frmAllEnd = nullptr;
-TfrmErrorList *frmErrorList = nullptr;
-TfrmAbout *frmAbout = nullptr;
-AcceptedDrawingsWindow *frmAcceptedDrawings = nullptr;
-
-namespace {
-
-template <typename Form, typename... Args>
-Form *create(std::unique_ptr<Form> &owner, Form *&reference, Args &&...args)
-{
-    owner = std::make_unique<Form>(std::forward<Args>(args)...);
-    reference = owner.get();
-    return reference;
-}
-
-} // namespace
+FormReference<TfrmAnswer> frmAnswer;
+FormReference<TfrmSetup> frmSetup;
+FormReference<TfrmAdd> frmAdd;
+FormReference<TfrmResult> frmResult;
+FormReference<TfrmAllEnd> frmAllEnd;
+FormReference<TfrmErrorList> frmErrorList;
+FormReference<TfrmAbout> frmAbout;
+FormReference<AcceptedDrawingsWindow> frmAcceptedDrawings;
 
 WindowSet::WindowSet(const QString &programDir)
 {
-    create(main_, frmMain, programDir);
-    DrillState &state = main_->state;
-    create(answer_, frmAnswer, state, *main_);
-    create(setup_, frmSetup, state);
-    create(add_, frmAdd, state);
-    create(result_, frmResult, state, *main_);
-    create(allEnd_, frmAllEnd, state, *main_);
-    create(errorList_, frmErrorList, state);
-    allEnd_->setErrorList(*errorList_);
-    create(about_, frmAbout);
-    create(acceptedDrawings_, frmAcceptedDrawings, state);
+    main_ = std::make_unique<TfrmMain>(programDir);
+    frmMain = main_.get();
+    TfrmMain *main = main_.get();
+    DrillState *state = &main->state;
+    prepare(frmAnswer, answer_, [=] { return std::make_unique<TfrmAnswer>(*state, *main); });
+    prepare(frmSetup, setup_, [=] { return std::make_unique<TfrmSetup>(*state); });
+    prepare(frmAdd, add_, [=] { return std::make_unique<TfrmAdd>(*state); });
+    prepare(frmResult, result_, [=] { return std::make_unique<TfrmResult>(*state, *main); });
+    prepare(frmAllEnd, allEnd_, [=] {
+        auto allEnd = std::make_unique<TfrmAllEnd>(*state, *main);
+        allEnd->setErrorList(*frmErrorList);
+        return allEnd;
+    });
+    prepare(frmErrorList, errorList_, [=] { return std::make_unique<TfrmErrorList>(*state); });
+    prepare(frmAbout, about_, [] { return std::make_unique<TfrmAbout>(); });
+    prepare(frmAcceptedDrawings, acceptedDrawings_, [=] { return std::make_unique<AcceptedDrawingsWindow>(*state); });
 }
 
 WindowSet::~WindowSet()
 {
-    acceptedDrawings_.reset();
-    about_.reset();
-    errorList_.reset();
-    allEnd_.reset();
-    result_.reset();
-    add_.reset();
-    setup_.reset();
-    answer_.reset();
+    release(frmAcceptedDrawings, acceptedDrawings_);
+    release(frmAbout, about_);
+    release(frmErrorList, errorList_);
+    release(frmAllEnd, allEnd_);
+    release(frmResult, result_);
+    release(frmAdd, add_);
+    release(frmSetup, setup_);
+    release(frmAnswer, answer_);
     main_.reset();
     frmMain = nullptr;
-    frmAnswer = nullptr;
-    frmSetup = nullptr;
-    frmAdd = nullptr;
-    frmResult = nullptr;
-    frmAllEnd = nullptr;
-    frmErrorList = nullptr;
-    frmAbout = nullptr;
-    frmAcceptedDrawings = nullptr;
 }
 
 } // namespace fudemaru

@@ -3,8 +3,9 @@
 # checks: its maximum resident set, from /usr/bin/time -v, on a synthetic compound list
 # of distinct entry lines, once of compound lines (two kanji, four kana, four strokes: 24
 # bytes) and once of the shortest an entry can have (one kanji, two kana, one stroke: 12
-# bytes), where what the check keeps a line weighs the most against the text. Prints
-# each ratio; fails when one is above 1.5.
+# bytes), where what the check keeps a line weighs the most against the text, and once of
+# empty lines only (a tenth of the size, as each is a finding). Prints each ratio; fails
+# when one is above 1.5.
 # Usage: bench/dict_check_memory.sh [BUILD_DIR] [MEGABYTES]   (default build/default, 100)
 set -eu
 build=${1:-build/default}
@@ -16,7 +17,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 status=0
-for shape in compound shortest; do
+for shape in compound shortest empty; do
     list="$work/$shape/jyukugo.txt"
     mkdir -p "$work/$shape"
     python3 - "$shape" "$megabytes" "$list" <<'PY'
@@ -24,6 +25,10 @@ import itertools, sys
 shape, megabytes, path = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 kanji = [chr(c) for c in range(0x4E00, 0x9FA0) if len(chr(c).encode("cp932", "ignore")) == 2]
 kana = [chr(c) for c in range(0x3041, 0x3094)]
+if shape == "empty":
+    with open(path, "wb") as out:
+        out.write(b"\r\n" * ((megabytes << 20) // 20))
+    sys.exit(0)
 # Distinct lines: the headword and reading run through every combination in turn.
 if shape == "shortest":
     entries = ((k, a + b, "11") for k, a, b in itertools.product(kanji, kana, kana))
@@ -40,7 +45,7 @@ with open(path, "wb") as out:
             break
 PY
     /usr/bin/time -v "$tool" check "$list" >"$work/findings" 2>"$work/time" || true
-    [ ! -s "$work/findings" ] || { echo "findings in the synthetic list:"; head -3 "$work/findings"; exit 1; }
+    [ "$shape" = empty ] || [ ! -s "$work/findings" ] || { echo "findings in the synthetic list:"; head -3 "$work/findings"; exit 1; }
     python3 - "$shape" "$list" "$work/time" "$limit" <<'PY' || status=1
 import os, re, sys
 shape, path, log, limit = sys.argv[1], sys.argv[2], sys.argv[3], float(sys.argv[4])

@@ -2,7 +2,8 @@
 // bytes already in memory. The dictionary: 200,000 entry lines, about 8 MB of Shift-JIS,
 // made here and read from the page cache.
 //   dictionary_bench [benchmark flags]   runs the benchmarks
-//   dictionary_bench --write FILE        only writes the dictionary (for dictionary_speed.sh)
+//   dictionary_bench --write FILE [LINES]  only writes the dictionary, of LINES lines
+//                                          (for speed_ratios.sh)
 #include "bench/synthetic_dictionary.h"
 #include "data/dictionary.h"
 #include "platform/cp932.h"
@@ -24,9 +25,9 @@ namespace {
 using fudemaru::bench::entryLines;
 using fudemaru::bench::makeDictionary;
 
-void writeDictionary(const std::string &path)
+void writeDictionary(const std::string &path, int lines = entryLines)
 {
-    const std::string text = makeDictionary();
+    const std::string text = makeDictionary(lines);
     std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
@@ -77,8 +78,8 @@ BENCHMARK(LoadAndPick)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && std::string_view(argv[1]) == "--write") {
-        writeDictionary(argv[2]);
+    if ((argc == 3 || argc == 4) && std::string_view(argv[1]) == "--write") {
+        writeDictionary(argv[2], argc == 4 ? std::stoi(argv[3]) : entryLines);
         return 0;
     }
     benchmark::Initialize(&argc, argv);

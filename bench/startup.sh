@@ -1,43 +1,62 @@
 #!/bin/sh
-# Start-up of Fudemaru against a bare Qt Widgets window of the same size and fonts:
-# launch to X map and to the end of the first paint (X DAMAGE events), and resident
-# memory 2 s after launch; medians of 10 warm runs each, interleaved, on a private Xvfb.
-# Usage: bench/startup.sh [BUILD_DIR]   (default build/default)
+# Start-up of Fudemaru against a bare Qt Widgets window of the same size and fonts
+# (bench/bare_window): launch to the end of the first paint (X DAMAGE events) and resident
+# memory 2 s after launch, in warm runs that take turns, on a private Xvfb at a free
+# display. The programs run pinned to the CPUs in FUDEMARU_BENCH_CPUS (default 2,3), the
+# X server to FUDEMARU_BENCH_XCPU (default 4). Prints one row of bench/ratio_table.py for
+# each; fails when a ratio is above its limit.
+# Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (default build/default, 20)
 set -eu
 build=${1:-build/default}
+runs=${2:-20}
+bench=$(dirname "$0")
 probe="$build/bench/startup_probe"
-runs=10
-display=:97
-
-Xvfb $display -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-sleep 1
-export DISPLAY=$display
+cpus=${FUDEMARU_BENCH_CPUS:-2,3}
+xcpu=${FUDEMARU_BENCH_XCPU:-4}
 
 work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-# A copy of the program folder, so the measurement never touches the learner's files.
-cp -r "$build/bin/." "$work/"
+xvfb=
+trap '[ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 
-# One warm-up run each, then interleaved measured runs.
-"$probe" "$work/fudemaru" >/dev/null
-"$probe" "$build/bench/bare_window" >/dev/null
-: >"$work/fudemaru.txt"; : >"$work/bare.txt"
+# Xvfb picks a free display and writes its number once it takes connections.
+taskset -c "$xcpu" Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+until grep -q . "$work/display" 2>/dev/null; do
+    kill -0 "$xvfb" 2>/dev/null || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
+    sleep 0.05
+done
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+
+# A copy of the program folder, so the measurement never touches the learner's files.
+mkdir "$work/program"
+cp -r "$build/bin/." "$work/program/"
+
+# What the programs say on standard error is kept, and shown when a run fails.
+measure() {
+    taskset -c "$cpus" "$probe" "$@" 2>>"$work/stderr" && return
+    kill -0 "$xvfb" 2>/dev/null || echo "startup.sh: the X server on $DISPLAY has gone" >&2
+    tail -3 "$work/stderr" >&2
+    exit 1
+}
+# One warm-up run each, then runs that take turns.
+measure "$work/program/fudemaru" >/dev/null
+measure "$build/bench/bare_window" >/dev/null
+: >"$work/fudemaru"; : >"$work/bare"
 i=0
-while [ $i -lt $runs ]; do
-    "$probe" "$work/fudemaru" >>"$work/fudemaru.txt"
-    "$probe" "$build/bench/bare_window" >>"$work/bare.txt"
+while [ "$i" -lt "$runs" ]; do
+    measure "$work/program/fudemaru" >>"$work/fudemaru"
+    measure "$build/bench/bare_window" >>"$work/bare"
     i=$((i + 1))
 done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-report() {
-    map=$(awk '{ print $1 }' "$1" | median); paint=$(awk '{ print $2 }' "$1" | median); rss=$(awk '{ print $3 }' "$1" | median)
-    echo "$2 map_ms=$map paint_ms=$paint rss_kib=$rss"
-}
-report "$work/fudemaru.txt" fudemaru
-report "$work/bare.txt" bare
-awk -v f="$(awk '{ print $2 }' "$work/fudemaru.txt" | median)" -v b="$(awk '{ print $2 }' "$work/bare.txt" | median)" \
-    -v fr="$(awk '{ print $3 }' "$work/fudemaru.txt" | median)" -v br="$(awk '{ print $3 }' "$work/bare.txt" | median)" \
-    'BEGIN { printf "ratio paint=%.2f (limit 2.00) rss=%.2f (limit 1.30)\n", f / b, fr / br }'
+for program in fudemaru bare; do
+    awk '{ print $2 }' "$work/$program" >"$work/$program.paint"
+    awk '{ print $3 / 1024 }' "$work/$program" >"$work/$program.rss"
+done
+status=0
+"$bench/ratio_table.py" row "start-up: launch to end of first paint" "bare Qt window (bench/bare_window)" ms 1.10 \
+    "$work/fudemaru.paint" "$work/bare.paint" || status=1
+"$bench/ratio_table.py" row "start-up: resident memory 2 s after launch" "bare Qt window (bench/bare_window)" MiB 1.05 \
+    "$work/fudemaru.rss" "$work/bare.rss" || status=1
+exit "$status"

@@ -1,27 +1,29 @@
 #include "dialogs/program_icon.h"
 
-#include <QDir>
+#include "platform_ui/png_image.h"
 
 namespace fudemaru {
 
 namespace {
 
-const QString iconFolder = QStringLiteral(":/icons");
+QPixmap iconAt(int size)
+{
+    return readPng(QStringLiteral(":/icons/fudemaru-%1.png").arg(size));
+}
 
 } // namespace
 
 QIcon programIcon()
 {
     QIcon icon;
-    const QDir folder(iconFolder);
-    for (const QString &name : folder.entryList({QStringLiteral("fudemaru-*.png")}, QDir::Files))
-        icon.addFile(folder.filePath(name));
+    for (const int size : windowIconSizes)
+        icon.addPixmap(iconAt(size));
     return icon;
 }
 
 QPixmap programIcon32()
 {
-    return QPixmap(iconFolder + QStringLiteral("/fudemaru-32.png"));
+    return iconAt(32);
 }
 
 } // namespace fudemaru

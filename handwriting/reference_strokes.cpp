@@ -88,17 +88,24 @@ std::optional<CompoundStrokes> ReferenceStrokes::compound(std::string_view headw
 {
     CompoundStrokes compound;
     for (std::size_t i = 0; i < headword.size(); i += 2) {
-        const auto lead = static_cast<unsigned char>(headword[i]);
-        if (!cp932::isLeadByte(lead) || i + 1 >= headword.size())
+        const std::optional<ReferenceKanji> found = find(headword.substr(i, 2));
+        if (!found)
             return std::nullopt;
-        const auto found = index_.find(key(lead, static_cast<unsigned char>(headword[i + 1])));
-        if (found == index_.end())
-            return std::nullopt;
-        compound.push_back(kanji(found->first, found->second));
+        compound.push_back(*found);
     }
     if (compound.empty())
         return std::nullopt;
     return compound;
+}
+
+std::optional<ReferenceKanji> ReferenceStrokes::find(std::string_view character) const
+{
+    if (character.size() != 2 || !cp932::isLeadByte(static_cast<unsigned char>(character[0])))
+        return std::nullopt;
+    const auto found = index_.find(key(static_cast<unsigned char>(character[0]), static_cast<unsigned char>(character[1])));
+    if (found == index_.end())
+        return std::nullopt;
+    return kanji(found->first, found->second);
 }
 
 ReferenceKanji ReferenceStrokes::kanji(std::uint16_t key, Place place) const

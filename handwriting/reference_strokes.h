@@ -75,6 +75,10 @@ public:
     // characters has none (a kana, a mark, a kanji the file lacks, a stray byte).
     std::optional<CompoundStrokes> compound(std::string_view headword) const;
 
+    // The strokes of one kanji, given as its two Shift-JIS bytes; nothing when the file
+    // lacks it or the bytes are no two-byte character.
+    std::optional<ReferenceKanji> find(std::string_view character) const;
+
     std::size_t kanjiCount() const { return index_.size(); }
 
     // The kanji of the file with as many strokes as this one that look like it

@@ -21,25 +21,57 @@ public:
     Converter(const Converter &) = delete;
     Converter &operator=(const Converter &) = delete;
 
-    // Converts as much as it can; returns false at an invalid or unconvertible sequence,
-    // leaving in/inLeft at that sequence.
-    bool convert(char *&in, std::size_t &inLeft, std::string &out)
+    // Converts as much as it can, handing each piece of output to `take`; returns false
+    // at an invalid, incomplete or unconvertible sequence, leaving in/inLeft at it.
+    template <typename Take>
+    bool convert(const char *&in, std::size_t &inLeft, Take take)
     {
-        char buffer[4096];
+        // Both codes are stateless: this only clears what an earlier failure left.
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char buffer[1 << 16];
         while (inLeft > 0) {
+            // A third of the buffer's size of input at a time: no character takes more
+            // than three times its bytes, so the output always fits. (The library starts
+            // a conversion whose output fills up over again, at a cost.)
+            std::size_t piece = std::min(inLeft, sizeof buffer / 3);
+            const std::size_t pieceSize = piece;
             char *outPtr = buffer;
             std::size_t outLeft = sizeof buffer;
-            const std::size_t rc = iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
-            out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-            if (rc == static_cast<std::size_t>(-1) && errno != E2BIG)
+            // iconv's input is not const in its declaration, but it never writes to it.
+            char *input = const_cast<char *>(in);
+            const std::size_t rc = iconv(cd_, &input, &piece, &outPtr, &outLeft);
+            in = input;
+            inLeft -= pieceSize - piece;
+            take(std::string_view(buffer, static_cast<std::size_t>(outPtr - buffer)));
+            // A character cut off by the end of the piece goes on in the next one.
+            if (rc == static_cast<std::size_t>(-1) && errno != E2BIG && !(errno == EINVAL && piece < inLeft))
                 return false;
         }
         return true;
     }
 
+    bool convert(const char *&in, std::size_t &inLeft, std::string &out)
+    {
+        return convert(in, inLeft, [&out](std::string_view piece) { out.append(piece); });
+    }
+
 private:
     iconv_t cd_;
 };
+
+// One converter each way for each thread, opened when first needed: opening one costs
+// more than converting a line.
+Converter &toCp932()
+{
+    thread_local Converter converter("CP932", "UTF-8");
+    return converter;
+}
+
+Converter &fromCp932()
+{
+    thread_local Converter converter("UTF-8", "CP932");
+    return converter;
+}
 
 // Length of the UTF-8 sequence that starts with byte b, or 0 when b cannot start one.
 std::size_t utf8Length(unsigned char b)
@@ -98,14 +130,12 @@ std::string fromUtf8(std::string_view utf8)
 {
     if (isAscii(utf8))
         return std::string(utf8);
-    Converter converter("CP932", "UTF-8");
-    std::string buffer(utf8);
-    char *in = buffer.data();
-    std::size_t inLeft = buffer.size();
+    const char *in = utf8.data();
+    std::size_t inLeft = utf8.size();
     std::string out;
-    out.reserve(buffer.size());
-    if (!converter.convert(in, inLeft, out)) {
-        const auto offset = static_cast<std::size_t>(in - buffer.data());
+    out.reserve(utf8.size());
+    if (!toCp932().convert(in, inLeft, out)) {
+        const auto offset = static_cast<std::size_t>(in - utf8.data());
         throw EncodeError(characterIndex(utf8, offset), decodeAt(utf8, offset));
     }
     return out;
@@ -116,18 +146,26 @@ std::string toUtf8(std::string_view bytes)
     static constexpr char replacement[] = "\xEF\xBF\xBD";
     if (isAscii(bytes))
         return std::string(bytes);
-    Converter converter("UTF-8", "CP932");
-    std::string buffer(bytes);
-    char *in = buffer.data();
-    std::size_t inLeft = buffer.size();
+    const char *in = bytes.data();
+    std::size_t inLeft = bytes.size();
     std::string out;
-    out.reserve(buffer.size() * 3 / 2);
+    out.reserve(bytes.size() * 3 / 2);
+    Converter &converter = fromCp932();
     while (!converter.convert(in, inLeft, out)) {
         out += replacement;
         ++in;
         --inLeft;
     }
     return out;
+}
+
+std::size_t firstInvalid(std::string_view bytes)
+{
+    const char *in = bytes.data();
+    std::size_t inLeft = bytes.size();
+    if (fromCp932().convert(in, inLeft, [](std::string_view) {}))
+        return std::string_view::npos;
+    return static_cast<std::size_t>(in - bytes.data());
 }
 
 } // namespace fudemaru::cp932

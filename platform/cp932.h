@@ -41,4 +41,9 @@ std::string fromUtf8(std::string_view utf8);
 // one per offending byte, and decoding goes on; it never fails.
 std::string toUtf8(std::string_view bytes);
 
+// Where the first byte of CP932 bytes stands that starts no CP932 character (as toUtf8
+// would replace it), walking the text a character at a time; npos when every byte
+// decodes. Nothing of the text is kept, so it suits a text of any size.
+std::size_t firstInvalid(std::string_view bytes);
+
 } // namespace fudemaru::cp932

@@ -73,29 +73,41 @@ BlockBits blockBits(const char *p, std::size_t available)
 
 // Lines only counted are taken a run at a time: the line ends of this many bytes are
 // counted together, with no bit masks, when all of them are to be skipped.
-constexpr std::size_t runSize = 1024;
+constexpr std::size_t runSize = 2048;
 
 // The line ends in a run of runSize bytes whose preceding byte can be read too: every CR
-// and every LF, less the LFs that end a CR LF. Nothing when the run holds a NUL.
-std::optional<std::uint64_t> lineEndsInRun(const char *p)
+// and every LF, less the LFs that end a CR LF. Nothing when the run holds a NUL. Counted
+// 32 bytes at a time, in one instruction each where the machine has 32-byte vectors (the
+// loader picks the version once).
+using Wide = signed char __attribute__((vector_size(32)));
+
+__attribute__((target_clones("avx2", "default"))) std::optional<std::uint64_t> lineEndsInRun(const char *p)
 {
-    // One lane counts at most runSize / 16 = 64 matches: a signed char holds them.
-    Block crs{}, lfs{}, pairs{}, nuls{};
-    for (std::size_t offset = 0; offset < runSize; offset += sizeof(Block)) {
-        Block bytes, before;
+    // One lane counts at most runSize / 32 = 64 matches: a signed char holds them.
+    Wide crs{}, lfs{}, pairs{}, nuls{};
+    for (std::size_t offset = 0; offset < runSize; offset += sizeof(Wide)) {
+        Wide bytes, before;
         std::memcpy(&bytes, p + offset, sizeof bytes);
         std::memcpy(&before, p + offset - 1, sizeof before);
-        const Block lf = bytes == Block{} + '\n';
-        crs -= bytes == Block{} + '\r';
+        const Wide lf = bytes == Wide{} + '\n';
+        crs -= bytes == Wide{} + '\r';
         lfs -= lf;
-        pairs -= lf & (before == Block{} + '\r');
-        nuls |= bytes == Block{};
+        pairs -= lf & (before == Wide{} + '\r');
+        nuls |= bytes == Wide{};
     }
+    // The lanes summed as four words of eight: each lane holds at most runSize / 32 = 64,
+    // so the sums of neighbouring lanes fit in 16 bits, and so do those of each word.
+    const Wide total = crs + lfs - pairs;
+    std::uint64_t words[4], nulWords[4];
+    std::memcpy(words, &total, sizeof words);
+    std::memcpy(nulWords, &nuls, sizeof nulWords);
+    if ((nulWords[0] | nulWords[1] | nulWords[2] | nulWords[3]) != 0)
+        return std::nullopt;
     std::uint64_t ends = 0;
-    for (std::size_t lane = 0; lane < sizeof(Block); ++lane) {
-        if (nuls[lane] != 0)
-            return std::nullopt;
-        ends += static_cast<std::uint64_t>(crs[lane] + lfs[lane] - pairs[lane]);
+    for (std::uint64_t word : words) {
+        constexpr std::uint64_t evenBytes = 0x00FF00FF00FF00FFu;
+        word = (word & evenBytes) + (word >> 8 & evenBytes);
+        ends += (word * 0x0001000100010001u) >> 48;
     }
     return ends;
 }
@@ -148,6 +160,7 @@ bool LineSplitter::feed(std::string_view piece)
     std::size_t start = 0; // where the current line begins in this piece
     for (std::size_t block = 0; block < size; block += blockSize) {
         // Runs of lines only counted (the byte before a run is this piece's too).
+        std::size_t lastRunWithEnd = size;
         while (block > 0 && skip_ > 0 && size - block >= runSize) {
             const std::optional<std::uint64_t> ends = lineEndsInRun(data + block);
             if (!ends || *ends > skip_)
@@ -156,13 +169,19 @@ bool LineSplitter::feed(std::string_view piece)
                 skip_ -= *ends;
                 lines_ += static_cast<std::int64_t>(*ends);
                 inLine_ = false;
-                // The next line starts after the run's last line end; an LF right after
-                // the run that completes a CR LF is passed over in the next block.
-                const std::string_view run(data + block, runSize);
-                start = block + run.find_last_of("\r\n") + 1;
+                lastRunWithEnd = block;
             }
             afterCr_ = data[block + runSize - 1] == '\r';
             block += runSize;
+        }
+        if (lastRunWithEnd != size) {
+            // The next line starts after the last line end of the runs, found once they
+            // end; an LF right after them that completes a CR LF is passed over in the
+            // next block.
+            std::size_t end = lastRunWithEnd + runSize;
+            while (data[end - 1] != '\r' && data[end - 1] != '\n')
+                --end;
+            start = end;
         }
         if (block >= size)
             break;

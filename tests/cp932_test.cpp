@@ -46,9 +46,40 @@ TEST(Cp932, CharacterWithoutShiftJisFormIsAnErrorWithItsPosition)
     }
 }
 
+// Every form that is not well-formed UTF-8 fails, so text that converts is UTF-8 (the
+// import of a table leans on it).
 TEST(Cp932, InvalidUtf8IsAnError)
 {
-    EXPECT_THROW(cp932::fromUtf8("a\xFF"), cp932::EncodeError);
+    for (const char *text : {"a\xFF", "\xC0\x80", "\xE0\x80\xBF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80",
+                             "\xE3\x81", "\xE3\x81" "a"})
+        EXPECT_THROW(cp932::fromUtf8(text), cp932::EncodeError) << testing::PrintToString(text);
+}
+
+// Where the first byte stands that starts no character, also in texts longer than the
+// converter takes at once, with a character cut by the end of a piece it takes.
+TEST(Cp932, FindsTheFirstInvalidByte)
+{
+    const std::string kanji = cp932::fromUtf8("漢");
+    const std::string odd = "a" + std::string(30000, 'x'); // two-byte characters then fall across any even edge
+    std::string longText = odd;
+    for (int i = 0; i < 20000; ++i)
+        longText += kanji;
+    const struct {
+        const char *name;
+        std::string text;
+        std::size_t invalid;
+    } rows[] = {
+        {"empty", "", std::string::npos},
+        {"valid", "a" + kanji + "\r\n", std::string::npos},
+        {"unassigned_byte", "ab\xA0z", 2},
+        {"lead_byte_before_a_line_end", kanji + "\x82\r\n", 2},
+        {"lead_byte_at_the_end", kanji + "\x82", 2},
+        {"long_valid", longText, std::string::npos},
+        {"long_with_an_invalid_byte_far_in", longText + "\x81\x20" + longText, longText.size()},
+        {"long_cut_after_a_lead_byte", longText + "\x82", longText.size()},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(cp932::firstInvalid(row.text), row.invalid) << row.name;
 }
 
 TEST(Cp932, InvalidBytesDecodeAsReplacementCharacters)

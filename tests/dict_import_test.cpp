@@ -184,6 +184,23 @@ TEST(DictImport, StopsAfterAFewHundredRefusals)
                                   + " refusals; nothing written\n"));
 }
 
+// A table longer than the stretch of lines converted at once (64 KiB), with a CR LF whose
+// CR is the stretch's last byte: the lines are numbered on as in one piece, and a bad
+// line far in still keeps every entry out.
+TEST(DictImport, NumbersTheLinesOfALongTableOnAcrossItsStretches)
+{
+    test::TempDir dir;
+    std::string table = "#abc\n"; // 5 bytes, then lines of 12: the CR of line 5462 is byte 65536
+    for (int i = 0; i < 5461; ++i)
+        table += "一\tいち\r\n";
+    table += "\n土=産\tみやげ\n";
+    const std::string file = dir.write("long.tsv", table).string();
+    const test::ToolRun run = test::runTool({"import", "compounds", file});
+    EXPECT_EQ(run.err, "fudemaru-dict: " + file + ":5464: headword: \"=\" would end the headword there in the drill's split\n"
+                       "fudemaru-dict: nothing written: 1 refusal\n");
+    EXPECT_EQ(run.out, "");
+}
+
 TEST(DictImport, WritesCrLfShiftJis)
 {
     test::TempDir dir;

@@ -150,4 +150,39 @@ TEST(ReferenceStrokes, TheGeneratedFileHoldsTheStrokeDataOfEveryShippedCompound)
     EXPECT_GT(compounds, 2000);
 }
 
+// What fudemaru-dict import makes codes from: the shipped file gives every kanji of the
+// stroke data that has a two-byte Shift-JIS form, in compounds of every length, the pairs
+// the stroke data gives it.
+TEST(ReferenceStrokes, TheShippedFileGivesEveryKanjiTheCodeOfTheStrokeData)
+{
+    QFile json(QStringLiteral(FUDEMARU_KANJIDRAW_DATA));
+    ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+    const dictgen::StrokeTable data = dictgen::parseStrokeData(json.readAll().toStdString());
+    const ReferenceStrokeFile file;
+    const ReferenceStrokes *shipped = file.get(FUDEMARU_REFERENCE_STROKES);
+    ASSERT_NE(shipped, nullptr);
+    std::size_t compared = 0;
+    for (const auto &[character, strokes] : data) {
+        std::string bytes;
+        try {
+            bytes = cp932::fromUtf8(dictgen::toUtf8(character));
+        } catch (const cp932::EncodeError &) {
+            continue;
+        }
+        const std::optional<ReferenceKanji> kanji = shipped->find(bytes);
+        ASSERT_EQ(kanji.has_value(), bytes.size() == 2) << dictgen::toUtf8(character);
+        if (!kanji)
+            continue;
+        for (const std::size_t count : {1u, 2u, 3u, 4u, 5u, 9u}) {
+            std::string pairs;
+            for (std::size_t i = 0; i < count; ++i)
+                pairs += dictgen::strokeCode(*kanji, count);
+            EXPECT_EQ(pairs, dictgen::strokeCode(std::u32string(count, character), data))
+                << dictgen::toUtf8(character) << " x" << count;
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 6000u);
+}
+
 } // namespace

@@ -107,4 +107,27 @@ TEST(Startup, CreatesTheEightWindowsOnce)
     EXPECT_NE(frmAbout, nullptr);
 }
 
+// A dialog is made when it is first reached, and from then on every reference to it, a
+// copy too, reaches that one with what its controls hold; with the window set it is gone.
+TEST(Startup, ADialogIsMadeWhenFirstReachedAndKeptUntilTheEnd)
+{
+    const auto addDialogs = [] {
+        int found = 0;
+        for (const QWidget *top : QApplication::topLevelWidgets())
+            found += top->windowTitle() == QStringLiteral("漢字の追加") ? 1 : 0;
+        return found;
+    };
+    {
+        test::TempDir dir;
+        Started program(dir);
+        EXPECT_EQ(addDialogs(), 0);
+        TfrmAdd *first = frmAdd;
+        const FormReference<TfrmAdd> copy = frmAdd;
+        EXPECT_EQ(copy.get(), first);
+        EXPECT_EQ(addDialogs(), 1);
+    }
+    EXPECT_EQ(frmAdd.get(), nullptr);
+    EXPECT_EQ(addDialogs(), 0);
+}
+
 } // namespace

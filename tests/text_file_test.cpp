@@ -95,8 +95,10 @@ TEST_P(LineEnds, SplitInPiecesOfAnySize)
 // two runs, and a NUL at the edges of the runs.
 TEST(LineSplitter, CountsLongTextsAsTheirLines)
 {
+    // Runs of 2048 bytes start after a piece's first block of 64: their edges.
+    constexpr std::size_t edge1 = 64 + 2048, edge2 = edge1 + 2048;
     const auto text = [](std::initializer_list<std::pair<std::size_t, const char *>> ends) {
-        std::string bytes(5000, 'a');
+        std::string bytes(6000, 'a');
         for (const auto &[at, end] : ends)
             bytes.replace(at, std::string_view(end).size(), end);
         return bytes;
@@ -106,14 +108,16 @@ TEST(LineSplitter, CountsLongTextsAsTheirLines)
         lines40 += std::string(38, 'x') + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n\r" : "\r\r");
     const std::string texts[] = {
         lines40,
-        text({{1087, "\r\n"}, {2111, "\n"}, {3135, "\r"}, {3136, "\n"}, {4000, "\r\n"}}),
-        text({{1088, "\n"}, {2112, "\r"}, {3100, "\n"}}) + std::string("\0\r\n", 3) + lines40,
-        text({{100, "\r"}, {3200, std::string("\n\0", 2).c_str()}}) + "\r\n" + lines40,
+        text({{edge1 - 1, "\r\n"}, {edge1 + 1000, "\n"}, {edge2 - 1, "\r"}, {edge2, "\n"}, {5000, "\r\n"}}),
+        text({{edge1, "\n"}, {edge2 - 1, "\r"}, {edge2 + 500, "\n"}}) + std::string("\0\r\n", 3) + lines40,
+        text({{100, "\r"}, {edge2 - 1, std::string("\n\0", 2).c_str()}}) + "\r\n" + lines40,
+        // A run with line ends, then runs with none, then lines that are handed on.
+        text({{200, "\r\n"}}) + lines40,
     };
     for (std::size_t t = 0; t < std::size(texts); ++t) {
         const std::string &bytes = texts[t];
         const Lines whole = splitLines(bytes);
-        for (const std::size_t size : {bytes.size(), std::size_t{1500}, std::size_t{1100}}) {
+        for (const std::size_t size : {bytes.size(), std::size_t{4300}, std::size_t{2200}}) {
             for (std::size_t skip = 0; skip <= whole.size() + 1; ++skip) {
                 const auto [lines, count] = splitInPieces(bytes, size, skip);
                 const Lines wanted(whole.begin() + static_cast<std::ptrdiff_t>(std::min(skip, whole.size())), whole.end());

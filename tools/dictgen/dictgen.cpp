@@ -166,6 +166,17 @@ Movement padMovement(const Stroke &stroke, double side)
     return movement;
 }
 
+namespace {
+
+void appendPair(std::string &code, const Stroke &stroke, double side)
+{
+    const Movement move = padMovement(stroke, side);
+    // The press point does not matter to the pair; the origin keeps it simple.
+    code += strokePair(strokeDigits(0, 0, move.dx, move.dy));
+}
+
+} // namespace
+
 std::optional<std::string> strokeCode(std::u32string_view headword, const StrokeTable &table)
 {
     const double side = cellSide(static_cast<int>(headword.size()));
@@ -174,12 +185,18 @@ std::optional<std::string> strokeCode(std::u32string_view headword, const Stroke
         const auto found = table.find(kanji);
         if (found == table.end())
             return std::nullopt;
-        for (const Stroke &stroke : found->second) {
-            const Movement move = padMovement(stroke, side);
-            // The press point does not matter to the pair; the origin keeps it simple.
-            code += strokePair(strokeDigits(0, 0, move.dx, move.dy));
-        }
+        for (const Stroke &stroke : found->second)
+            appendPair(code, stroke, side);
     }
+    return code;
+}
+
+std::string strokeCode(const ReferenceKanji &kanji, std::size_t kanjiCount)
+{
+    const double side = cellSide(static_cast<int>(kanjiCount));
+    std::string code;
+    for (const ReferenceStroke &s : kanji.strokes)
+        appendPair(code, {s.x1, s.y1, s.x2, s.y2}, side);
     return code;
 }
 

@@ -66,6 +66,11 @@ Movement padMovement(const Stroke &stroke, double side);
 // character has no stroke data.
 std::optional<std::string> strokeCode(std::u32string_view headword, const StrokeTable &table);
 
+// The pairs of one kanji in a compound of kanjiCount kanji, from the reference strokes the
+// program ships, which hold the stroke data's points as they are: a compound's code is
+// its kanji's pairs in turn, the same as strokeCode() gives for every kanji the file has.
+std::string strokeCode(const ReferenceKanji &kanji, std::size_t kanjiCount);
+
 // The reference-strokes file the program judges drawings with: every kanji of the data
 // that Shift-JIS holds in two bytes, with its strokes' press and release points, in code
 // point order. Throws std::runtime_error for a point outside the 0..255 box.

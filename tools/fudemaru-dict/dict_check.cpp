@@ -6,6 +6,7 @@
 #include "tools/fudemaru-dict/blank_field.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -14,28 +15,32 @@ namespace fudemaru {
 
 namespace {
 
-bool decodes(std::string_view bytes)
-{
-    return cp932::toUtf8(bytes).find("\xEF\xBF\xBD") == std::string::npos;
-}
+// The first byte of each line that does not start a Shift-JIS character, found by one
+// walk over the whole text that goes on from a line's start only past a byte found in an
+// earlier line: lines end at bytes that are characters of their own, so a walk that goes
+// on over them reads each line as a walk from its start would.
+class ShiftJisScan {
+public:
+    explicit ShiftJisScan(std::string_view text) : text_(text) {}
 
-// Offset of the first byte that does not start a Shift-JIS character, walking the text
-// one character (one or two bytes) at a time.
-std::optional<std::size_t> firstNonShiftJisByte(std::string_view line)
-{
-    if (decodes(line))
+    // Offset within the line of [start, start + size) of its first such byte.
+    std::optional<std::size_t> firstInLine(std::size_t start, std::size_t size)
+    {
+        if (scanned_ <= start) {
+            const std::size_t found = cp932::firstInvalid(text_.substr(start));
+            invalid_ = found == std::string_view::npos ? text_.size() : start + found;
+            scanned_ = invalid_ == text_.size() ? text_.size() : invalid_ + 1;
+        }
+        if (invalid_ < start + size)
+            return invalid_ - start;
         return std::nullopt;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        if (decodes(line.substr(at, 1)))
-            at += 1;
-        else if (at + 1 < line.size() && decodes(line.substr(at, 2)))
-            at += 2;
-        else
-            return at;
     }
-    return std::nullopt;
-}
+
+private:
+    std::string_view text_;
+    std::size_t invalid_ = 0;  // the byte the last walk stopped at, or the text's size
+    std::size_t scanned_ = 0;  // lines starting before this are known to the walk
+};
 
 std::string hexByte(char c)
 {
@@ -124,14 +129,20 @@ void checkFields(const SplitLine &split, ListKind kind, std::vector<std::string>
 }
 
 // Remembers where each line, and each headword with its reading, first stood, in about
-// five bytes a line besides the text: one open-addressing table of line offsets, whose
-// keys are read from the text itself, and the offset of every 64th line, from which the
-// number of any line is found again. A line keys under its headword and reading with
-// their separators ("headword=reading*"), or whole when it lacks one of them; the two
-// kinds of key never meet, as only the first kind has a "*" after an "=" and ends there.
+// five bytes a non-empty line besides the text: one open-addressing table of line
+// offsets, whose keys are read from the text itself, and the offset of every 64th line,
+// from which the number of any line is found again. The bits of a slot that a text's
+// offsets leave free (6 for a text of 50 MB) hold bits of the key's hash, so that a
+// different key is mostly passed over without reading its line. A line keys under its
+// headword and reading with their separators ("headword=reading*"), or whole when it
+// lacks one of them; the two kinds of key never meet, as only the first kind has a "*"
+// after an "=" and ends there.
 class FirstLines {
 public:
-    FirstLines(std::string_view text, std::size_t lines) : text_(text), slots_(lines + lines / 4 + 1, 0)
+    // `lines` in all, of which `keyed` are not empty: only those are noted.
+    FirstLines(std::string_view text, std::size_t lines, std::size_t keyed)
+        : text_(text), offsetBits_(static_cast<unsigned>(std::bit_width(text.size() + 1))),
+          slots_(keyed + keyed / 4 + 1, 0)
     {
         checkpoints_.reserve(lines / linesPerCheckpoint + 1);
     }
@@ -145,12 +156,27 @@ public:
             checkpoints_.push_back(static_cast<std::uint32_t>(start));
     }
 
-    void check(std::size_t start, std::string_view line, const SplitLine &split, std::vector<std::string> &problems)
+    // A line's key with its hash. Making it starts to fetch the key's slot, so that the
+    // line's other checks run while the slot comes.
+    struct Key {
+        std::string_view text;
+        bool whole;
+        std::uint64_t hash;
+    };
+
+    Key keyOf(std::string_view line, const SplitLine &split) const
     {
         const bool whole = !split.hasEquals || !split.hasStar;
-        const std::string_view key =
+        const std::string_view text =
             whole ? line : line.substr(0, split.parts.headword.size() + 1 + split.parts.reading.size() + 1);
-        const auto first = firstOrNote(key, whole, static_cast<std::uint32_t>(start));
+        const std::uint64_t hash = std::hash<std::string_view>()(text);
+        __builtin_prefetch(&slots_[hash % slots_.size()]);
+        return {text, whole, hash};
+    }
+
+    void check(const Key &key, std::size_t start, std::string_view line, std::vector<std::string> &problems)
+    {
+        const auto first = firstOrNote(key, static_cast<std::uint32_t>(start));
         if (!first)
             return;
         const std::string number = std::to_string(lineNumberAt(*first));
@@ -174,20 +200,34 @@ private:
     // The offset of the first line with this key, after noting `start` under it when it
     // is the first. A line holds a headword's key when it starts with it, as the key
     // ends at the separators that end the line's own headword and reading; a whole line's
-    // key only when it is the line.
-    std::optional<std::uint32_t> firstOrNote(std::string_view key, bool whole, std::uint32_t start)
+    // key only when it is the line. A key holds no line end or NUL, so a text that starts
+    // with it holds it within one line.
+    std::optional<std::uint32_t> firstOrNote(const Key &key, std::uint32_t start)
     {
-        std::size_t slot = std::hash<std::string_view>()(key) % slots_.size();
+        const std::uint64_t hash = key.hash;
+        // The top bits of the hash, where the slot comes from its remainder.
+        const std::uint32_t tag =
+            offsetBits_ >= 32 ? 0 : static_cast<std::uint32_t>(hash >> (64 - (32 - offsetBits_))) << offsetBits_;
+        const std::uint32_t offsetMask = offsetBits_ >= 32 ? UINT32_MAX : (std::uint32_t{1} << offsetBits_) - 1;
+        std::size_t slot = hash % slots_.size();
         for (;; slot = slot + 1 == slots_.size() ? 0 : slot + 1) {
             if (slots_[slot] == 0) {
-                slots_[slot] = start + 1;
+                slots_[slot] = (start + 1) | tag;
                 return std::nullopt;
             }
-            const std::uint32_t noted = slots_[slot] - 1;
-            const std::string_view line = lineAt(noted);
-            if (whole ? line == key : line.starts_with(key))
+            if ((slots_[slot] & ~offsetMask) != tag)
+                continue;
+            const std::uint32_t noted = (slots_[slot] & offsetMask) - 1;
+            const std::string_view rest = text_.substr(noted);
+            if (rest.starts_with(key.text) && (!key.whole || endsLine(rest, key.text.size())))
                 return noted;
         }
+    }
+
+    // Whether the text ends a line at `at`: a line end, a NUL or its end.
+    static bool endsLine(std::string_view text, std::size_t at)
+    {
+        return at == text.size() || text[at] == '\r' || text[at] == '\n' || text[at] == '\0';
     }
 
     // The number (from 1) of the line that starts at `start`, counted on from the
@@ -208,7 +248,8 @@ private:
     }
 
     std::string_view text_;
-    std::vector<std::uint32_t> slots_;       // line offset + 1; 0 for an empty slot
+    unsigned offsetBits_;                    // the low bits of a slot, which hold an offset + 1
+    std::vector<std::uint32_t> slots_;       // line offset + 1 and hash bits; 0 for an empty slot
     std::vector<std::uint32_t> checkpoints_; // where lines 0, 64, 128... start
 };
 
@@ -231,31 +272,42 @@ bool checkList(std::string_view bytes, ListKind kind, const std::function<void(c
     if (bytes.size() > maxCheckedSize)
         return false;
     // The drill's reader, once to count the lines and once to look at each.
-    LineSplitter counter([](std::string_view) { return false; }, UINT64_MAX);
+    std::size_t keyed = 0;
+    LineSplitter counter([&keyed](std::string_view line) {
+        keyed += line.empty() ? 0 : 1;
+        return true;
+    });
     counter.feed(bytes);
     counter.finish();
     const std::size_t nul = bytes.find('\0');
-    FirstLines firstLines(bytes, static_cast<std::size_t>(counter.lines()));
+    FirstLines firstLines(bytes, static_cast<std::size_t>(counter.lines()), keyed);
+    ShiftJisScan shiftJis(bytes);
     std::uint32_t index = 0;
     std::size_t start = 0; // where the line begins in the text: lines follow each other
     bool nulEndsALine = false;
+    std::vector<std::string> problems; // of the line at hand
 
     LineSplitter lines([&](std::string_view line) {
         const std::size_t number = index + 1;
         firstLines.lineStarts(index, start);
-        std::vector<std::string> problems;
-        if (const auto offset = firstNonShiftJisByte(line))
+        problems.clear();
+        std::optional<SplitLine> split;
+        std::optional<FirstLines::Key> key;
+        if (!line.empty()) {
+            split = splitAsTheDrill(line);
+            key = firstLines.keyOf(line, *split);
+        }
+        if (const auto offset = shiftJis.firstInLine(start, line.size()))
             problems.push_back("byte " + std::to_string(*offset + 1) + " (" + hexByte(line[*offset])
                                + ") is not Shift-JIS text");
         if (const auto control = std::find_if(line.begin(), line.end(), isControl); control != line.end())
             problems.push_back("byte " + std::to_string(control - line.begin() + 1) + " (" + hexByte(*control)
                                + ") is a control character, which a terminal or window would act on");
-        if (line.empty()) {
+        if (!split) {
             problems.emplace_back("empty line: the drill counts it as an entry");
         } else {
-            const SplitLine split = splitAsTheDrill(line);
-            checkFields(split, kind, problems);
-            firstLines.check(start, line, split, problems);
+            checkFields(*split, kind, problems);
+            firstLines.check(*key, start, line, problems);
         }
         const std::size_t end = start + line.size();
         start = end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1);

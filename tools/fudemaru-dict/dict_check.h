@@ -23,11 +23,11 @@ struct Finding {
 // Shift-JIS text, no control character (told by its byte's value, never as itself),
 // both separators, no empty field and no headword or reading of spaces only, stroke
 // codes made of valid pairs (compound list only), no line twice and no headword with the
-// same reading twice, no empty line, every line ending in CR LF and no NUL byte. Each finding goes to `report` as
-// soon as it is found, in line order, one per thing found; a line found again is told
-// against the first line with its headword and reading. Besides the text the check holds
-// about five bytes a line (bench/dict_check_memory.sh measures the peak). False, with
-// nothing reported, for a text larger than maxCheckedSize.
+// same reading twice, no empty line, every line ending in CR LF and no NUL byte. Each
+// finding goes to `report` as soon as it is found, in line order, one per thing found; a
+// line found again is told against the first line with its headword and reading. Besides
+// the text the check holds about five bytes a non-empty line (bench/dict_check_memory.sh
+// measures the peak). False, with nothing reported, for a text larger than maxCheckedSize.
 bool checkList(std::string_view bytes, ListKind kind, const std::function<void(const Finding &)> &report);
 
 // Lines are found by 32-bit offsets: 4 GB, far more than any word list.

@@ -7,17 +7,18 @@
 #include "platform/text_file.h"
 #include "tools/fudemaru-dict/dict_check.h"
 #include "tools/fudemaru-dict/dict_import.h"
+#include "tools/fudemaru-dict/spool.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
@@ -49,28 +50,26 @@ bool parseIndex(std::string_view text, std::int64_t &index)
     return !text.empty() && error == std::errc() && stop == end;
 }
 
-// Reads a file whole; throws std::runtime_error saying why it cannot.
-std::string readFile(std::string_view path)
+// The reference strokes the program judges drawings with, which the shipped compound list
+// was made from: those of the program folder beside the installed tool, else those of
+// the build it comes from. Throws std::runtime_error when neither can be read whole.
+ReferenceStrokes loadStrokes()
 {
-    const auto failure = [path] { return std::runtime_error(std::string(path) + ": " + std::strerror(errno)); };
-    std::ifstream file{std::string(path), std::ios::binary};
-    if (!file)
-        throw failure();
-    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad())
-        throw failure();
-    return bytes;
-}
-
-// The stroke data the shipped compound list was made from.
-dictgen::StrokeTable loadStrokes()
-{
-    const std::string json = readFile(FUDEMARU_KANJIDRAW_DATA);
-    try {
-        return dictgen::parseStrokeData(json);
-    } catch (const std::runtime_error &error) {
-        throw std::runtime_error(FUDEMARU_KANJIDRAW_DATA ": " + std::string(error.what()));
+    std::vector<std::filesystem::path> places;
+    std::error_code error;
+    const std::filesystem::path tool = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error)
+        places.push_back(tool.parent_path() / FUDEMARU_INSTALLED_REFERENCE_STROKES);
+    places.emplace_back(FUDEMARU_BUILT_REFERENCE_STROKES);
+    for (const std::filesystem::path &path : places) {
+        if (!std::filesystem::is_regular_file(path, error))
+            continue;
+        const ReferenceStrokeFile file;
+        if (const ReferenceStrokes *strokes = file.get(cp932::fromUtf8(path.string())))
+            return *strokes;
+        throw std::runtime_error(path.string() + ": not a whole reference-strokes file");
     }
+    throw std::runtime_error(places.front().string() + ": cannot be opened");
 }
 
 // More than any word table (the shipped lists are under a megabyte); a larger input is
@@ -186,16 +185,23 @@ int import(Args args, std::ostream &out, std::ostream &err)
     const std::string_view file = args[1];
 
     ImportResult result;
+    std::optional<Spool> spool;
     try {
         const std::string table = readTable(file);
-        // Each refusal is told as soon as it is found, so none of them piles up.
-        result = importList(table, kind, kind == ListKind::Compounds ? loadStrokes() : dictgen::StrokeTable(),
-                            [&](const Refusal &refusal) {
-                                err << "fudemaru-dict: " << file << ':' << refusal.line << ": ";
-                                if (!refusal.field.empty())
-                                    err << refusal.field << ": ";
-                                err << refusal.reason << '\n';
-                            });
+        const std::optional<ReferenceStrokes> strokes =
+            kind == ListKind::Compounds ? std::optional(loadStrokes()) : std::nullopt;
+        spool.emplace();
+        // Each refusal is told as soon as it is found, so none of them piles up; nor do the
+        // entries, which wait in the spool.
+        result = importList(
+            table, kind, strokes ? &*strokes : nullptr,
+            [&](const Refusal &refusal) {
+                err << "fudemaru-dict: " << file << ':' << refusal.line << ": ";
+                if (!refusal.field.empty())
+                    err << refusal.field << ": ";
+                err << refusal.reason << '\n';
+            },
+            [&](std::string_view entry) { spool->write(entry); });
     } catch (const std::runtime_error &error) {
         err << "fudemaru-dict: " << error.what() << '\n';
         return misused;
@@ -210,7 +216,10 @@ int import(Args args, std::ostream &out, std::ostream &err)
             << (result.refusals == 1 ? " refusal" : " refusals") << '\n';
         return failed;
     }
-    out << result.entries;
+    if (std::string why; !spool->copyTo(out, why)) {
+        err << "fudemaru-dict: " << why << "; nothing written\n";
+        return misused;
+    }
     return written(out, err) ? 0 : misused;
 }
 

@@ -33,21 +33,36 @@ protected:
     // Writes what is buffered; -1 when the descriptor takes it not (a full disk).
     int sync() override
     {
-        const char *next = pbase();
-        while (next < pptr()) {
-            const ssize_t wrote = ::write(fd_, next, static_cast<std::size_t>(pptr() - next));
-            if (wrote < 0 && errno == EINTR)
-                continue;
-            if (wrote <= 0)
-                break;
-            next += wrote;
-        }
-        const bool all = next == pptr();
+        const bool all = writeAll(pbase(), static_cast<std::size_t>(pptr() - pbase()));
         setp(buffer_, buffer_ + sizeof buffer_);
         return all ? 0 : -1;
     }
 
+    // A piece larger than the buffer (an import's entries) goes out in one write.
+    std::streamsize xsputn(const char *text, std::streamsize size) override
+    {
+        if (static_cast<std::size_t>(size) < sizeof buffer_)
+            return std::streambuf::xsputn(text, size);
+        if (sync() != 0 || !writeAll(text, static_cast<std::size_t>(size)))
+            return 0;
+        return size;
+    }
+
 private:
+    bool writeAll(const char *next, std::size_t size)
+    {
+        const char *const end = next + size;
+        while (next < end) {
+            const ssize_t wrote = ::write(fd_, next, static_cast<std::size_t>(end - next));
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            if (wrote <= 0)
+                return false;
+            next += wrote;
+        }
+        return true;
+    }
+
     int fd_;
     char buffer_[8192];
 };
