@@ -21,6 +21,7 @@ namespace fudemaru {
 class ClockTimer;
 class DrawingPad;
 class MainCommands;
+class MainDialogs;
 
 // The main window: shows the question, takes the answer (typed, or drawn on the pad) and
 // carries every command (its menus: MainMenus; their handlers: MainCommands). It owns the
@@ -28,7 +29,8 @@ class MainCommands;
 class TfrmMain : public QMainWindow, public DrillView, public DrillWindow, public MainMenus {
 public:
     // programDir: the folder of the executable; every file of the program lies there.
-    explicit TfrmMain(QString programDir);
+    // dialogs: what the window's commands open.
+    TfrmMain(QString programDir, MainDialogs &dialogs);
     ~TfrmMain() override;
 
     DrillState state;
@@ -105,6 +107,7 @@ private:
     void FormShow();
 
     QString programDir_;
+    MainDialogs &dialogs_;
     bool shown_ = false;
     DrillFlow flow_;
     std::unique_ptr<DrillHistory> history_;

@@ -53,11 +53,11 @@ struct SetupDialog {
 
     void open()
     {
-        frmSetup->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(frmSetup));
+        program.windows.frmSetup().show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&program.windows.frmSetup()));
     }
 
-    const DrillState &state() const { return frmMain->state; }
+    const DrillState &state() { return program.windows.frmMain().state; }
 
     QString dir; // the program folder, with its trailing '/'
     ScriptedChooser chooser;
@@ -86,7 +86,7 @@ TEST(TfrmSetup, FirstShowingAfterAStartWithoutSetupIni)
 {
     test::TempDir dir;
     SetupDialog d(dir);
-    TfrmSetup &f = *frmSetup;
+    TfrmSetup &f = d.program.windows.frmSetup();
 
     EXPECT_TRUE(f.chkShowResult->isChecked());
     EXPECT_TRUE(f.chkShowError->isEnabled());
@@ -136,7 +136,7 @@ TEST(TfrmSetup, ATimeLimitIsTakenWithinFiveToSixtyAndShownAgain)
         SCOPED_TRACE(row.name);
         test::TempDir dir;
         SetupDialog d(dir);
-        TfrmSetup &f = *frmSetup;
+        TfrmSetup &f = d.program.windows.frmSetup();
         click(f.chkTimerOn);
         EXPECT_TRUE(f.cseTime->isEnabled());
         type(f.cseTime, row.typed);
@@ -160,7 +160,7 @@ TEST(TfrmSetup, OkWithTheTimeLimitUncheckedTurnsItOffAndKeepsItsSeconds)
 {
     test::TempDir dir;
     SetupDialog d(dir);
-    TfrmSetup &f = *frmSetup;
+    TfrmSetup &f = d.program.windows.frmSetup();
     click(f.chkTimerOn);
     type(f.cseTime, QStringLiteral("10"));
     click(f.cmdOk);
@@ -185,7 +185,7 @@ TEST(TfrmSetup, CancelUnchecksTheTimeLimitAndChangesNeitherStateNorFile)
     const std::string ini = sjis(QStringLiteral("[SETUP]\r\nHazureOn=1\r\nHazureSound=/音/不正解.wav\r\n"));
     dir.write("Setup.ini", ini);
     SetupDialog d(dir);
-    TfrmSetup &f = *frmSetup;
+    TfrmSetup &f = d.program.windows.frmSetup();
     const DrillState before = d.state();
 
     click(f.chkTimerOn);
@@ -231,7 +231,7 @@ TEST(TfrmSetup, UncheckingTheResultBoxUnchecksAndDisablesTheWrongOnlyBox)
     test::TempDir dir;
     dir.write("Setup.ini", "[SETUP]\r\nShowError=1\r\n");
     SetupDialog d(dir);
-    TfrmSetup &f = *frmSetup;
+    TfrmSetup &f = d.program.windows.frmSetup();
     ASSERT_TRUE(f.chkShowError->isChecked() && f.chkShowError->isEnabled());
 
     click(f.chkShowResult);
@@ -255,7 +255,7 @@ TEST(TfrmSetup, ASoundSwitchedOffKeepsItsPathInStateAndFile)
     const std::string path = sjis(QStringLiteral("/音/正解.wav"));
     dir.write("Setup.ini", "[SETUP]\r\nSeikaiSound=" + path + "\r\n");
     SetupDialog d(dir);
-    TfrmSetup &f = *frmSetup;
+    TfrmSetup &f = d.program.windows.frmSetup();
     EXPECT_EQ(f.txtSeikaiFile->text(), QStringLiteral("/音/正解.wav"));
 
     click(f.chkSeikaiOn);
@@ -278,7 +278,7 @@ TEST(TfrmSetup, AnEmptyPathBoxStoresAnEmptyPathInACreatedFileInWritingOrder)
 {
     test::TempDir dir;
     SetupDialog d(dir);
-    TfrmSetup &f = *frmSetup;
+    TfrmSetup &f = d.program.windows.frmSetup();
     click(f.chkHazureOn);
     EXPECT_TRUE(f.txtHazureFile->text().isEmpty());
     click(f.cmdOk);
@@ -294,7 +294,7 @@ TEST(TfrmSetup, AChosenWavThenCancelKeepsOnlyItsFolder)
 {
     test::TempDir dir;
     SetupDialog d(dir);
-    TfrmSetup &f = *frmSetup;
+    TfrmSetup &f = d.program.windows.frmSetup();
     const QString chosen = d.dir + QStringLiteral("音/正解.wav");
     d.chooser.answer = chosen;
     click(f.cmdSOpen);
@@ -358,7 +358,7 @@ TEST(TfrmSetup, TheChooserTakesWhatSetupIniCanHoldAndRefusesTheRest)
         SCOPED_TRACE(row.name);
         test::TempDir dir;
         SetupDialog d(dir);
-        TfrmSetup &f = *frmSetup;
+        TfrmSetup &f = d.program.windows.frmSetup();
         const QString chosen = d.dir + row.file;
         d.chooser.answer = chosen;
         click(f.cmdSOpen);
@@ -385,7 +385,7 @@ TEST(TfrmSetup, AnUnwritableSetupIniStopsAtTheFailedWrite)
     test::TempDir dir;
     std::filesystem::create_directory(dir.path() / "Setup.ini");
     SetupDialog d(dir);
-    TfrmSetup &f = *frmSetup;
+    TfrmSetup &f = d.program.windows.frmSetup();
     const QString failure = QStringLiteral("Unable to write to ") + d.dir + QStringLiteral("Setup.ini");
 
     // The chooser still starts in the program folder and fills the path box.
@@ -425,7 +425,7 @@ TEST(TfrmSetup, ConfirmedSettingsSurviveARestartButTheTimeLimitDoesNot)
     const QString chosen = QString::fromStdString(dir.dir()) + QStringLiteral("音/不正解.wav");
     {
         SetupDialog d(dir);
-        TfrmSetup &f = *frmSetup;
+        TfrmSetup &f = d.program.windows.frmSetup();
         click(f.chkTimerOn);
         click(f.chkShowResult);
         click(f.chkSeikaiOn);
@@ -437,7 +437,7 @@ TEST(TfrmSetup, ConfirmedSettingsSurviveARestartButTheTimeLimitDoesNot)
     }
 
     SetupDialog d(dir);
-    TfrmSetup &f = *frmSetup;
+    TfrmSetup &f = d.program.windows.frmSetup();
     EXPECT_EQ(d.state().timerOn, 0);
     EXPECT_EQ(d.state().timeLimit, 5);
     EXPECT_EQ(d.state().showResult, 0);

@@ -42,8 +42,8 @@ protected:
     // Opens the window from its menu item and acts on it while it is open.
     void withWindow(const std::function<void(AcceptedDrawingsWindow &window)> &act)
     {
-        test::whileModal([this] { w->cmdAccepted->trigger(); }, [&] { act(*frmAcceptedDrawings); });
-        EXPECT_FALSE(frmAcceptedDrawings->isVisible());
+        test::whileModal([this] { w->cmdAccepted->trigger(); }, [&] { act(windows->frmAcceptedDrawings()); });
+        EXPECT_FALSE(windows->frmAcceptedDrawings().isVisible());
     }
 
     // Each row as its columns joined by "|".
@@ -202,9 +202,9 @@ TEST_F(AcceptedDrawingsWindowTest, ADrawingTakenBackIsWrongFromTheNextQuestionOn
     strokeRight();
     s.showResult = 1;
     test::whileModal([&] { EXPECT_EQ(result(), "wrong"); },
-                     [] {
-                         QTest::mouseClick(frmResult->cmdAtari, Qt::LeftButton);
-                         frmResult->cmdHazure->click();
+                     [&] {
+                         QTest::mouseClick(windows->frmResult().cmdAtari, Qt::LeftButton);
+                         windows->frmResult().cmdHazure->click();
                      });
     s.showResult = 0;
     ASSERT_EQ(dir.read("jukugo.ans"), sjis("みやげ=11\r\n"));

@@ -280,7 +280,7 @@ TEST_F(MainWindow, TheEndOfADrillReturnsToIdle)
 {
     startDrill(Layout::CompoundWriting, 1, {"山=やま*0202"});
     // The summary closes at once; the wrong drawing is not graded.
-    QTimer::singleShot(0, frmAllEnd, [] { frmAllEnd->reject(); });
+    QTimer::singleShot(0, &windows->frmAllEnd(), [&] { windows->frmAllEnd().reject(); });
     w->state.showResult = 0;
     QTest::mouseClick(w->cmdResult, Qt::LeftButton);
     EXPECT_EQ(drillCommands(), "Start on, Result off, Clear off, Stop off");
@@ -374,7 +374,7 @@ TEST_F(MainWindow, FocusMovesStartAnswerResultClearStop)
 struct Placement {
     const char *name;
     std::function<void(TfrmMain &)> command;
-    std::function<QDialog *()> dialog;
+    std::function<QDialog *(WindowSet &)> dialog;
     int top, left;
 };
 
@@ -386,7 +386,7 @@ TEST_P(DialogPlacement, FollowsTheMainWindowAnywhere)
     for (QPoint at : {QPoint(300, 200), QPoint(760, 580), QPoint(-40, 10)}) {
         w->move(at);
         QApplication::processEvents();
-        QDialog *dialog = row.dialog();
+        QDialog *dialog = row.dialog(*windows);
         QPoint shownAt;
         bool modal = false;
         QTimer::singleShot(0, dialog, [&] {
@@ -403,19 +403,19 @@ TEST_P(DialogPlacement, FollowsTheMainWindowAnywhere)
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogPlacement,
     testing::Values(
-        Placement{"start_button", [](TfrmMain &m) { m.cmdStart->click(); }, [] { return frmAnswer; }, 40, 59},
-        Placement{"start_popup", [](TfrmMain &m) { m.cmdStart2->trigger(); }, [] { return frmAnswer; }, 40, 59},
-        Placement{"setup_menu", [](TfrmMain &m) { m.cmdSetup->trigger(); }, [] { return frmSetup; }, 40, 51},
-        Placement{"setup_popup", [](TfrmMain &m) { m.cmdSetup1->trigger(); }, [] { return frmSetup; }, 40, 51},
-        Placement{"add_menu", [](TfrmMain &m) { m.cmdAdd->trigger(); }, [] { return frmAdd; }, 20, 28},
-        Placement{"add_popup", [](TfrmMain &m) { m.cmdAdd1->trigger(); }, [] { return frmAdd; }, 20, 28},
-        Placement{"mistakes_menu", [](TfrmMain &m) { m.cmdErrorShow->trigger(); }, [] { return frmErrorList; },
+        Placement{"start_button", [](TfrmMain &m) { m.cmdStart->click(); }, [](WindowSet &s) { return &s.frmAnswer(); }, 40, 59},
+        Placement{"start_popup", [](TfrmMain &m) { m.cmdStart2->trigger(); }, [](WindowSet &s) { return &s.frmAnswer(); }, 40, 59},
+        Placement{"setup_menu", [](TfrmMain &m) { m.cmdSetup->trigger(); }, [](WindowSet &s) { return &s.frmSetup(); }, 40, 51},
+        Placement{"setup_popup", [](TfrmMain &m) { m.cmdSetup1->trigger(); }, [](WindowSet &s) { return &s.frmSetup(); }, 40, 51},
+        Placement{"add_menu", [](TfrmMain &m) { m.cmdAdd->trigger(); }, [](WindowSet &s) { return &s.frmAdd(); }, 20, 28},
+        Placement{"add_popup", [](TfrmMain &m) { m.cmdAdd1->trigger(); }, [](WindowSet &s) { return &s.frmAdd(); }, 20, 28},
+        Placement{"mistakes_menu", [](TfrmMain &m) { m.cmdErrorShow->trigger(); }, [](WindowSet &s) { return &s.frmErrorList(); },
                   40, 9},
-        Placement{"mistakes_popup", [](TfrmMain &m) { m.cmdShowError1->trigger(); }, [] { return frmErrorList; },
+        Placement{"mistakes_popup", [](TfrmMain &m) { m.cmdShowError1->trigger(); }, [](WindowSet &s) { return &s.frmErrorList(); },
                   40, 9},
-        Placement{"about_menu", [](TfrmMain &m) { m.cmdAbout->trigger(); }, [] { return frmAbout; }, 40, 38},
-        Placement{"self_grading", [](TfrmMain &m) { m.showSelfGrading(); }, [] { return frmResult; }, 40, 51},
-        Placement{"summary", [](TfrmMain &m) { m.showSummary(); }, [] { return frmAllEnd; }, 40, 44}),
+        Placement{"about_menu", [](TfrmMain &m) { m.cmdAbout->trigger(); }, [](WindowSet &s) { return &s.frmAbout(); }, 40, 38},
+        Placement{"self_grading", [](TfrmMain &m) { m.showSelfGrading(); }, [](WindowSet &s) { return &s.frmResult(); }, 40, 51},
+        Placement{"summary", [](TfrmMain &m) { m.showSummary(); }, [](WindowSet &s) { return &s.frmAllEnd(); }, 40, 44}),
     [](const testing::TestParamInfo<Placement> &info) { return std::string(info.param.name); });
 
 TEST_F(MainWindow, ClearWhitensTheMainPadAndEmptiesTheCode)

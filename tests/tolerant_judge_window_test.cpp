@@ -255,13 +255,13 @@ protected:
         Review review;
         test::whileModal([&] { QTest::mouseClick(w->cmdResult, Qt::LeftButton); },
                          [&] {
-                             review.line = frmResult->lblReview->text();
-                             const QImage grabbed = frmResult->grab().toImage();
+                             review.line = windows->frmResult().lblReview->text();
+                             const QImage grabbed = windows->frmResult().grab().toImage();
                              review.picture = grabbed.scaled(grabbed.size() / grabbed.devicePixelRatio());
-                             review.modelShown = frmResult->imgOrder->isVisible() || frmResult->imgModel->isVisible();
+                             review.modelShown = windows->frmResult().imgOrder->isVisible() || windows->frmResult().imgModel->isVisible();
                              if (inspect)
                                  inspect();
-                             frmResult->cmdHazure->click();
+                             windows->frmResult().cmdHazure->click();
                          });
         return review;
     }
@@ -398,15 +398,15 @@ TEST_F(ReferenceJudgeWindow, TheMisfitStrokesShowInRedBelowTheDescribedControls)
     };
     drawWrong();
     const Review withFace = resultWithReview();
-    EXPECT_GT(redPixels(withFace.picture, frmResult->imgYours->geometry()), 15);
+    EXPECT_GT(redPixels(withFace.picture, windows->frmResult().imgYours->geometry()), 15);
     EXPECT_EQ(redPixels(withFace.picture, QRect(0, 0, 210, 172)), 0);
 
     // The segments of the reference strokes show the misfits too.
     const WithoutStrokeOrderFace noFace;
     drawWrong();
     const Review withSegments = resultWithReview();
-    EXPECT_GT(redPixels(withSegments.picture, frmResult->imgYours->geometry()), 15);
-    EXPECT_GT(redPixels(withSegments.picture, frmResult->imgModel->geometry()), 15);
+    EXPECT_GT(redPixels(withSegments.picture, windows->frmResult().imgYours->geometry()), 15);
+    EXPECT_GT(redPixels(withSegments.picture, windows->frmResult().imgModel->geometry()), 15);
     EXPECT_EQ(redPixels(withSegments.picture, QRect(0, 0, 210, 172)), 0);
 }
 
@@ -422,14 +422,14 @@ TEST_F(ReferenceJudgeWindow, WithoutReferenceStrokesOnlyTheFaceShowsTheCompound)
     drawWrong();
     const Review withFace = resultWithReview();
     EXPECT_EQ(withFace.line, QStringLiteral("画数が違います（22 画のところ 21 画）"));
-    EXPECT_TRUE(frmResult->imgOrder->isVisibleTo(frmResult));
+    EXPECT_TRUE(windows->frmResult().imgOrder->isVisibleTo(&windows->frmResult()));
 
     const WithoutStrokeOrderFace noFace;
     drawWrong();
     const Review alone = resultWithReview();
     EXPECT_EQ(alone.line, withFace.line);
     EXPECT_FALSE(alone.modelShown);
-    EXPECT_FALSE(frmResult->lblModel->isVisibleTo(frmResult));
+    EXPECT_FALSE(windows->frmResult().lblModel->isVisibleTo(&windows->frmResult()));
 }
 
 TEST_F(ReferenceJudgeWindow, TheDescribedControlsOfTheDialogStayAsTheyWere)
@@ -444,13 +444,13 @@ TEST_F(ReferenceJudgeWindow, TheDescribedControlsOfTheDialogStayAsTheyWere)
                              QRect geometry;
                              QString text;
                          } rows[] = {
-                             {frmResult->Panel1, {8, 8, 193, 25}, QStringLiteral("不正解です")},
-                             {frmResult->Label1, {8, 35, 193, 17}, QStringLiteral("正解は")},
-                             {frmResult->lblKanji, {48, 48, 113, 41}, QStringLiteral("時間")},
-                             {frmResult->Label2, {8, 96, 193, 17}, QStringLiteral("あなたの解答も正解にしますか？")},
-                             {frmResult->Label3, {8, 120, 121, 17}, QStringLiteral("PUSH →  ")},
-                             {frmResult->cmdAtari, {136, 120, 65, 17}, QStringLiteral("正解にする")},
-                             {frmResult->cmdHazure, {64, 144, 81, 25}, QStringLiteral("閉じる (&C)")},
+                             {windows->frmResult().Panel1, {8, 8, 193, 25}, QStringLiteral("不正解です")},
+                             {windows->frmResult().Label1, {8, 35, 193, 17}, QStringLiteral("正解は")},
+                             {windows->frmResult().lblKanji, {48, 48, 113, 41}, QStringLiteral("時間")},
+                             {windows->frmResult().Label2, {8, 96, 193, 17}, QStringLiteral("あなたの解答も正解にしますか？")},
+                             {windows->frmResult().Label3, {8, 120, 121, 17}, QStringLiteral("PUSH →  ")},
+                             {windows->frmResult().cmdAtari, {136, 120, 65, 17}, QStringLiteral("正解にする")},
+                             {windows->frmResult().cmdHazure, {64, 144, 81, 25}, QStringLiteral("閉じる (&C)")},
                          };
                          for (const auto &row : rows) {
                              EXPECT_EQ(row.control->geometry(), row.geometry) << row.text.toStdString();
@@ -458,35 +458,35 @@ TEST_F(ReferenceJudgeWindow, TheDescribedControlsOfTheDialogStayAsTheyWere)
                              const auto *button = qobject_cast<QPushButton *>(row.control);
                              EXPECT_EQ(label ? label->text() : button->text(), row.text);
                          }
-                         EXPECT_EQ(frmResult->width(), 210);
-                         EXPECT_GT(frmResult->height(), 172);
-                         EXPECT_EQ(frmResult->focusWidget(), frmResult->cmdHazure);
-                         EXPECT_TRUE(frmResult->cmdAtari->isEnabled());
+                         EXPECT_EQ(windows->frmResult().width(), 210);
+                         EXPECT_GT(windows->frmResult().height(), 172);
+                         EXPECT_EQ(windows->frmResult().focusWidget(), windows->frmResult().cmdHazure);
+                         EXPECT_TRUE(windows->frmResult().cmdAtari->isEnabled());
                          for (QWidget *added : std::initializer_list<QWidget *>{
-                                  frmResult->lblYours, frmResult->lblModel, frmResult->imgYours, frmResult->imgOrder,
-                                  frmResult->imgModel, frmResult->lblReview, frmResult->cmdTolerant}) {
+                                  windows->frmResult().lblYours, windows->frmResult().lblModel, windows->frmResult().imgYours, windows->frmResult().imgOrder,
+                                  windows->frmResult().imgModel, windows->frmResult().lblReview, windows->frmResult().cmdTolerant}) {
                              EXPECT_GE(added->y(), 172);
                              EXPECT_EQ(added->focusPolicy(), Qt::NoFocus);
                          }
-                         QTest::keyClick(frmResult->focusWidget(), Qt::Key_Return);
+                         QTest::keyClick(windows->frmResult().focusWidget(), Qt::Key_Return);
                      });
-    EXPECT_FALSE(frmResult->isVisible());
+    EXPECT_FALSE(windows->frmResult().isVisible());
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "jukugo.ans"));
 }
 
 // The controls below the described ones that show: in the dialog, none over another.
-void expectTheNewAreaLaidOut()
+void expectTheNewAreaLaidOut(TfrmResult &result)
 {
     std::vector<QWidget *> shown;
-    for (QWidget *added : std::initializer_list<QWidget *>{frmResult->lblYours, frmResult->imgYours,
-                                                           frmResult->lblModel, frmResult->imgOrder,
-                                                           frmResult->imgModel, frmResult->lblReview,
-                                                           frmResult->cmdTolerant})
-        if (added->isVisibleTo(frmResult))
+    for (QWidget *added : std::initializer_list<QWidget *>{result.lblYours, result.imgYours,
+                                                           result.lblModel, result.imgOrder,
+                                                           result.imgModel, result.lblReview,
+                                                           result.cmdTolerant})
+        if (added->isVisibleTo(&result))
             shown.push_back(added);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         EXPECT_GE(shown[i]->y(), 172);
-        EXPECT_TRUE(frmResult->rect().contains(shown[i]->geometry())) << i;
+        EXPECT_TRUE(result.rect().contains(shown[i]->geometry())) << i;
         for (std::size_t j = i + 1; j < shown.size(); ++j)
             EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry())) << i << " " << j;
     }
@@ -514,33 +514,33 @@ TEST_F(ReferenceJudgeWindow, TheCompoundShowsInTheStrokeOrderFaceTwoKanjiToARowE
         startDrawingDrill({compoundLine(row.headword, row.reading), compoundLine("一", "いち")});
         drawWithBackwards(row.headword, {2});
         const Review review = resultWithReview([&] {
-            EXPECT_TRUE(frmResult->imgOrder->isVisible());
-            EXPECT_FALSE(frmResult->imgModel->isVisible());
-            EXPECT_TRUE(frmResult->lblModel->isVisible());
-            const std::vector<QRectF> kanji = frmResult->imgOrder->kanjiRects();
+            EXPECT_TRUE(windows->frmResult().imgOrder->isVisible());
+            EXPECT_FALSE(windows->frmResult().imgModel->isVisible());
+            EXPECT_TRUE(windows->frmResult().lblModel->isVisible());
+            const std::vector<QRectF> kanji = windows->frmResult().imgOrder->kanjiRects();
             ASSERT_EQ(kanji.size(), dictgen::toCodePoints(row.headword).size());
             std::set<int> tops;
             for (std::size_t i = 0; i < kanji.size(); ++i) {
-                EXPECT_TRUE(QRectF(frmResult->imgOrder->rect()).contains(kanji[i])) << i; // nothing cut off
+                EXPECT_TRUE(QRectF(windows->frmResult().imgOrder->rect()).contains(kanji[i])) << i; // nothing cut off
                 EXPECT_GE(std::max(kanji[i].width(), kanji[i].height()), 80) << i; // large enough for its numbers
                 tops.insert(static_cast<int>(kanji[i].top() / 50));
                 for (std::size_t j = i + 1; j < kanji.size(); ++j)
                     EXPECT_FALSE(kanji[i].intersects(kanji[j])) << i << " " << j;
             }
             EXPECT_EQ(tops.size(), static_cast<std::size_t>(row.rows));
-            expectTheNewAreaLaidOut();
+            expectTheNewAreaLaidOut(windows->frmResult());
         });
-        EXPECT_GT(darkPixels(review.picture, frmResult->imgOrder->geometry()), 400);
+        EXPECT_GT(darkPixels(review.picture, windows->frmResult().imgOrder->geometry()), 400);
         QTest::mouseClick(w->cmdStop, Qt::LeftButton);
     }
 
     const WithoutStrokeOrderFace noFace;
     startDrawingDrill({compoundLine("鍵盤", "けんばん"), compoundLine("一", "いち")});
     drawWithBackwards("鍵盤", {2});
-    resultWithReview([] {
-        EXPECT_FALSE(frmResult->imgOrder->isVisible());
-        EXPECT_TRUE(frmResult->imgModel->isVisible());
-        expectTheNewAreaLaidOut();
+    resultWithReview([&] {
+        EXPECT_FALSE(windows->frmResult().imgOrder->isVisible());
+        EXPECT_TRUE(windows->frmResult().imgModel->isVisible());
+        expectTheNewAreaLaidOut(windows->frmResult());
     });
 }
 
@@ -573,13 +573,13 @@ TEST_F(ReferenceJudgeWindow, TheMisfitNumbersCountWithinTheirKanjiAndNoneCoversA
         drawWithBackwards("鍵盤", every);
     };
     drawWrong();
-    resultWithReview([&] { expectApart(frmResult->imgYours); });
+    resultWithReview([&] { expectApart(windows->frmResult().imgYours); });
 
     const WithoutStrokeOrderFace noFace;
     drawWrong();
     resultWithReview([&] {
-        expectApart(frmResult->imgYours);
-        expectApart(frmResult->imgModel);
+        expectApart(windows->frmResult().imgYours);
+        expectApart(windows->frmResult().imgModel);
     });
 }
 
@@ -600,19 +600,19 @@ TEST_F(TolerantJudgeButton, TurnsTheJudgeOnAsTheMenuItemDoes)
 {
     const QString wrong = w->txtHazureNum->text();
     resultWithReview([&] {
-        QPushButton *button = frmResult->cmdTolerant;
+        QPushButton *button = windows->frmResult().cmdTolerant;
         ASSERT_TRUE(button->isVisible());
         EXPECT_EQ(button->text(), QStringLiteral("「ゆるやかに判定する」にする"));
         EXPECT_TRUE(button->isEnabled());
-        EXPECT_EQ(frmResult->focusWidget(), frmResult->cmdHazure);
-        expectTheNewAreaLaidOut();
+        EXPECT_EQ(windows->frmResult().focusWidget(), windows->frmResult().cmdHazure);
+        expectTheNewAreaLaidOut(windows->frmResult());
 
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(w->state.tolerantJudge, 1);
         EXPECT_TRUE(w->cmdTolerant->isChecked());
         EXPECT_EQ(dir.read("Setup.ini"), "[SETUP]\r\nTolerantJudge=1\r\n");
         EXPECT_FALSE(button->isEnabled());
-        EXPECT_EQ(frmResult->focusWidget(), frmResult->cmdHazure);
+        EXPECT_EQ(windows->frmResult().focusWidget(), windows->frmResult().cmdHazure);
     });
     EXPECT_NE(w->txtHazureNum->text(), wrong); // this answer stays wrong
     EXPECT_TRUE(boxes.boxes().empty());
@@ -623,9 +623,9 @@ TEST_F(TolerantJudgeButton, AnUnwritableSetupIniShowsTheErrorAndKeepsTheExactJud
     std::filesystem::remove(dir.path() / "Setup.ini");
     std::filesystem::create_directory(dir.path() / "Setup.ini");
     resultWithReview([&] {
-        QTest::mouseClick(frmResult->cmdTolerant, Qt::LeftButton);
-        EXPECT_TRUE(frmResult->cmdTolerant->isEnabled()); // for another try
-        EXPECT_TRUE(frmResult->isVisible());
+        QTest::mouseClick(windows->frmResult().cmdTolerant, Qt::LeftButton);
+        EXPECT_TRUE(windows->frmResult().cmdTolerant->isEnabled()); // for another try
+        EXPECT_TRUE(windows->frmResult().isVisible());
     });
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].kind, MessageKind::Error);
@@ -642,7 +642,7 @@ TEST_F(ReferenceJudgeWindow, TheButtonIsOnlyOfferedWhenTheTolerantJudgeWouldTake
         setJudge(tolerant);
         startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
         drawWithBackwards("時間", {2});
-        resultWithReview([] { EXPECT_FALSE(frmResult->cmdTolerant->isVisible()); });
+        resultWithReview([&] { EXPECT_FALSE(windows->frmResult().cmdTolerant->isVisible()); });
         QTest::mouseClick(w->cmdStop, Qt::LeftButton);
     }
 }

@@ -34,9 +34,9 @@ protected:
 
     void open()
     {
-        windows.reset(); // the old window set goes before the new one takes the references
+        windows.reset(); // the old window set ends before the new one starts, as at a restart
         windows = std::make_unique<WindowSet>(QString::fromStdString(dir.path().string()));
-        w = frmMain;
+        w = &windows->frmMain();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     }

@@ -23,14 +23,14 @@ constexpr int kLineEditInnerMargin = 2;
 IdiomQuestionBox::IdiomQuestionBox()
     : windows_(std::make_unique<WindowSet>(scratch_.path()))
 {
-    frmAnswer->rgpQuestionFile->setItemIndex(1);
+    windows_->frmAnswer().rgpQuestionFile->setItemIndex(1);
 }
 
 IdiomQuestionBox::~IdiomQuestionBox() = default;
 
 int IdiomQuestionBox::textRoom() const
 {
-    const QLineEdit *box = frmMain->txtQuestion;
+    const QLineEdit *box = windows_->frmMain().txtQuestion;
     QStyleOptionFrame panel;
     panel.initFrom(box);
     panel.rect = box->rect();
@@ -45,7 +45,7 @@ int IdiomQuestionBox::textRoom() const
 
 int IdiomQuestionBox::textWidth(const QString &text) const
 {
-    return QFontMetrics(frmMain->txtQuestion->font()).horizontalAdvance(text);
+    return QFontMetrics(windows_->frmMain().txtQuestion->font()).horizontalAdvance(text);
 }
 
 } // namespace fudemaru
