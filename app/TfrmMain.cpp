@@ -61,6 +61,7 @@ TfrmMain::TfrmMain(QString programDir, MainDialogs &dialogs)
     adjustSize();
     move(178, 105);
     tmrTimer = new ClockTimer(std::chrono::seconds(1), this);
+    tmrTimer->setObjectName(QStringLiteral("tmrTimer"));
     commands_ = std::make_unique<MainCommands>(*this, dialogs_);
     keepModalWindowsWith(this);
     FormCreate();

@@ -26,7 +26,7 @@ class MainDialogs;
 // The main window: shows the question, takes the answer (typed, or drawn on the pad) and
 // carries every command (its menus: MainMenus; their handlers: MainCommands). It owns the
 // drill state and is the drill flow's view of it.
-class TfrmMain : public QMainWindow, public DrillView, public DrillWindow, public MainMenus {
+class TfrmMain : public QMainWindow, public DrillView, public DrillWindow, private MainMenus {
 public:
     // programDir: the folder of the executable; every file of the program lies there.
     // dialogs: what the window's commands open.
@@ -69,7 +69,18 @@ public:
     void showSummary() override;
     void disableReplayBoxes() override;
 
-    // The controls, named as in the window's layout.
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    // The window's own command handler works its controls and menus.
+    friend class MainCommands;
+
+    // The controls, named as in the window's layout; each also has its name as its object
+    // name.
     QLabel *lblQuestion;
     QLineEdit *txtQuestion;
     QLabel *lblKanji;
@@ -94,13 +105,6 @@ public:
     // down.
     ClockTimer *tmrTimer;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
-
-private:
     void createControls(QWidget *client);
 
     void FormCreate();

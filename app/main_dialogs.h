@@ -14,7 +14,7 @@ class AcceptedDrawingsWindow;
 // The dialogs the main window opens, one of each class. Each is made when it is first
 // reached: the dialogs are hidden until a command shows one and their constructors only
 // build controls, so nothing of a dialog can be seen before. It then lives, with what its
-// controls hold, as long as the main window.
+// controls hold, until the window set ends.
 class MainDialogs {
 public:
     virtual TfrmAnswer &frmAnswer() = 0;

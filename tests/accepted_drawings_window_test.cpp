@@ -10,6 +10,7 @@
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/running_program.h"
+#include "tests/support/controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <filesystem>
 
 using namespace fudemaru;
+using test::control;
 namespace fs = std::filesystem;
 
 namespace {
@@ -42,7 +44,7 @@ protected:
     // Opens the window from its menu item and acts on it while it is open.
     void withWindow(const std::function<void(AcceptedDrawingsWindow &window)> &act)
     {
-        test::whileModal([this] { w->cmdAccepted->trigger(); }, [&] { act(windows->frmAcceptedDrawings()); });
+        test::whileModal([this] { control<QAction>(*w, "cmdAccepted")->trigger(); }, [&] { act(windows->frmAcceptedDrawings()); });
         EXPECT_FALSE(windows->frmAcceptedDrawings().isVisible());
     }
 
@@ -198,7 +200,7 @@ TEST_F(AcceptedDrawingsWindowTest, ADrawingTakenBackIsWrongFromTheNextQuestionOn
     };
 
     // Wrong, and accepted in the self-grading dialog.
-    ASSERT_EQ(w->txtQuestion->text(), QStringLiteral("みやげ"));
+    ASSERT_EQ(control<QLineEdit>(*w, "txtQuestion")->text(), QStringLiteral("みやげ"));
     strokeRight();
     s.showResult = 1;
     test::whileModal([&] { EXPECT_EQ(result(), "wrong"); },
@@ -219,10 +221,10 @@ TEST_F(AcceptedDrawingsWindowTest, ADrawingTakenBackIsWrongFromTheNextQuestionOn
     });
     EXPECT_EQ(dir.read("jukugo.ans"), "");
 
-    ASSERT_EQ(w->txtQuestion->text(), QStringLiteral("みやげ"));
+    ASSERT_EQ(control<QLineEdit>(*w, "txtQuestion")->text(), QStringLiteral("みやげ"));
     strokeRight();
     EXPECT_EQ(result(), "wrong");
-    QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
     EXPECT_TRUE(boxes.boxes().empty());
 }
 

@@ -20,6 +20,8 @@
 #include "tests/support/modal_actor.h"
 #include "tests/support/program.h"
 #include "tests/support/qstring_printer.h"
+#include "tests/support/controls.h"
+#include "platform_ui/composing_edit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -47,6 +49,7 @@
 #include <sys/stat.h>
 
 using namespace fudemaru;
+using test::control;
 namespace fs = std::filesystem;
 
 namespace {
@@ -103,14 +106,14 @@ struct Learner {
             QTest::mouseClick(program.windows.frmAnswer().cmdOk, Qt::LeftButton);
             started = !program.windows.frmAnswer().isVisible();
         });
-        QTest::mouseClick(program.windows.frmMain().cmdStart, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(program.windows.frmMain(), "cmdStart"), Qt::LeftButton);
         return started;
     }
 
     void answer(const QString &typed)
     {
-        program.windows.frmMain().txtKaitou->setText(typed);
-        QTest::mouseClick(program.windows.frmMain().cmdResult, Qt::LeftButton);
+        control<ComposingEdit>(program.windows.frmMain(), "txtKaitou")->setText(typed);
+        QTest::mouseClick(control<QPushButton>(program.windows.frmMain(), "cmdResult"), Qt::LeftButton);
     }
     void answer(const char *typed) { answer(QString::fromUtf8(typed)); }
 
@@ -127,7 +130,7 @@ struct Learner {
     static void right(QWidget *pad) { stroke(pad, {20, 20}, {120, 20}); }
     static void down(QWidget *pad) { stroke(pad, {150, 10}, {150, 80}); }
 
-    bool running() { return program.windows.frmMain().cmdResult->isEnabled() && !program.windows.frmMain().cmdStart->isEnabled(); }
+    bool running() { return control<QPushButton>(program.windows.frmMain(), "cmdResult")->isEnabled() && !control<QPushButton>(program.windows.frmMain(), "cmdStart")->isEnabled(); }
 };
 
 // The idiom list still serves a drill: the program goes on after the failure.
@@ -246,7 +249,7 @@ void addOtona(Learner &learner, std::function<void()> around = {})
         else
             QTest::mouseClick(learner.program.windows.frmAdd().cmdAdd, Qt::LeftButton);
     });
-    learner.program.windows.frmMain().cmdAdd->trigger();
+    control<QAction>(learner.program.windows.frmMain(), "cmdAdd")->trigger();
 }
 
 // The text a hint shows when the pointer rests on the widget.
@@ -284,7 +287,7 @@ bool helpShowsRed(Learner &learner, const fs::path &workingDir)
 {
     const fs::path before = fs::current_path();
     fs::current_path(workingDir);
-    learner.program.windows.frmMain().cmdHelp->trigger();
+    control<QAction>(learner.program.windows.frmMain(), "cmdHelp")->trigger();
     HelpWindow *window = nullptr;
     for (QWidget *top : QApplication::topLevelWidgets())
         if (auto *help = dynamic_cast<HelpWindow *>(top); help && help->isVisible())
@@ -322,7 +325,7 @@ const Case cases[] = {
      },
      [](Learner &learner) {
          ASSERT_TRUE(learner.start(0, 0, 1, true));
-         EXPECT_EQ(learner.program.windows.frmMain().lblKanji->text(), QString::fromUtf8("土") + replacement);
+         EXPECT_EQ(control<QLabel>(learner.program.windows.frmMain(), "lblKanji")->text(), QString::fromUtf8("土") + replacement);
          // The learner cannot type the stray bytes: whatever is typed is wrong.
          learner.answer("あ");
          EXPECT_EQ(learner.state().moQuestion.lines(), std::vector<std::string>{badHeadword});
@@ -331,7 +334,7 @@ const Case cases[] = {
              ASSERT_EQ(learner.program.windows.frmErrorList().lstErrorList->count(), 1);
              EXPECT_EQ(learner.program.windows.frmErrorList().lstErrorList->item(0)->text(), QString::fromUtf8("土") + replacement);
          });
-         learner.program.windows.frmMain().cmdErrorShow->trigger();
+         control<QAction>(learner.program.windows.frmMain(), "cmdErrorShow")->trigger();
      },
      {"不正解です\n正解は、あ\uFFFD\uFFFD です"},
      {}},
@@ -378,7 +381,7 @@ const Case cases[] = {
      [](Learner &learner) {
          const QString shown = QStringLiteral("漢").repeated(2048) + QStringLiteral("…");
          ASSERT_TRUE(learner.start(0, 0, 1, true));
-         EXPECT_EQ(learner.program.windows.frmMain().lblKanji->text(), shown);
+         EXPECT_EQ(control<QLabel>(learner.program.windows.frmMain(), "lblKanji")->text(), shown);
          learner.answer("x");
          ASSERT_EQ(learner.state().moQuestion.count(), 1);
          EXPECT_EQ(learner.state().moQuestion.line(0).size(), std::size_t{1} << 20);
@@ -386,7 +389,7 @@ const Case cases[] = {
              ASSERT_EQ(learner.program.windows.frmErrorList().lstErrorList->count(), 1);
              EXPECT_EQ(learner.program.windows.frmErrorList().lstErrorList->item(0)->text(), shown);
          });
-         learner.program.windows.frmMain().cmdErrorShow->trigger();
+         control<QAction>(learner.program.windows.frmMain(), "cmdErrorShow")->trigger();
      },
      {"不正解です\n正解は、かん です"},
      {}},
@@ -396,7 +399,7 @@ const Case cases[] = {
      },
      [](Learner &learner) {
          ASSERT_TRUE(learner.start(0, 1, 1, true));
-         EXPECT_EQ(hintShown(learner.program.windows.frmMain().txtQuestion), QStringLiteral("あ").repeated(2048) + QStringLiteral("…"));
+         EXPECT_EQ(hintShown(control<QLineEdit>(learner.program.windows.frmMain(), "txtQuestion")), QStringLiteral("あ").repeated(2048) + QStringLiteral("…"));
      },
      {},
      {}},
@@ -451,7 +454,7 @@ const Case cases[] = {
      [](Learner &learner) {
          EXPECT_FALSE(learner.start(0, 0, 1, true));
          EXPECT_FALSE(learner.running());
-         EXPECT_TRUE(learner.program.windows.frmMain().cmdStart->isEnabled());
+         EXPECT_TRUE(control<QPushButton>(learner.program.windows.frmMain(), "cmdStart")->isEnabled());
          EXPECT_EQ(learner.state().moPrevQuestion.count(), 0);
      },
      {"Cannot open file {dir}dictionary/jyukugo.txt"},
@@ -520,7 +523,7 @@ const Case cases[] = {
          EXPECT_EQ(learner.state().seikaiOn, 1);
          EXPECT_EQ(learner.state().showResult, 1);
          learner.actor.queue([&](QWidget *) { QTest::mouseClick(learner.program.windows.frmSetup().cmdOk, Qt::LeftButton); });
-         learner.program.windows.frmMain().cmdSetup->trigger();
+         control<QAction>(learner.program.windows.frmMain(), "cmdSetup")->trigger();
          aDrillStillRuns(learner);
      },
      {"Unable to write to {dir}Setup.ini", correct},
@@ -534,13 +537,13 @@ const Case cases[] = {
          ASSERT_TRUE(learner.start(0, 1, 3, true));
          QElapsedTimer clock;
          clock.start();
-         Learner::right(learner.program.windows.frmMain().imgKaitou); // 11: on line 31999
+         Learner::right(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou")); // 11: on line 31999
          learner.answer("");
          EXPECT_LT(clock.elapsed(), 5000);
-         Learner::down(learner.program.windows.frmMain().imgKaitou); // 02: only on line 32000
+         Learner::down(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou")); // 02: only on line 32000
          learner.answer("");
-         Learner::down(learner.program.windows.frmMain().imgKaitou); // 0202: at the end of a 10 KB line
-         Learner::down(learner.program.windows.frmMain().imgKaitou);
+         Learner::down(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou")); // 0202: at the end of a 10 KB line
+         Learner::down(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou"));
          learner.answer("");
          EXPECT_FALSE(learner.running());
          EXPECT_EQ((learner.actor.met), (std::vector<std::string>{"出題の設定", "結果は？", "全問終了"}));
@@ -554,7 +557,7 @@ const Case cases[] = {
      },
      [](Learner &learner) {
          ASSERT_TRUE(learner.start(0, 1, 1, true));
-         Learner::right(learner.program.windows.frmMain().imgKaitou);
+         Learner::right(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou"));
          bool stillAvailable = false;
          learner.actor.queue([&](QWidget *) {
              QTest::mouseClick(learner.program.windows.frmResult().cmdAtari, Qt::LeftButton);
@@ -588,7 +591,7 @@ const Case cases[] = {
              QTest::mouseClick(learner.program.windows.frmAdd().cmdAdd, Qt::LeftButton);
              EXPECT_EQ(learner.program.windows.frmAdd().txtMean->text(), QString::fromUtf8("一度に二つの得"));
          });
-         learner.program.windows.frmMain().cmdAdd->trigger();
+         control<QAction>(learner.program.windows.frmMain(), "cmdAdd")->trigger();
          EXPECT_TRUE(learner.actor.idle());
      },
      {},
@@ -600,12 +603,12 @@ const Case cases[] = {
      },
      [](Learner &learner) {
          ASSERT_TRUE(learner.start(0, 1, 3, true));
-         Learner::right(learner.program.windows.frmMain().imgKaitou);
+         Learner::right(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou"));
          learner.actor.queue([&](QWidget *) { QTest::mouseClick(learner.program.windows.frmResult().cmdAtari, Qt::LeftButton); });
          learner.answer(""); // 11: wrong, and accepted from now on
-         Learner::down(learner.program.windows.frmMain().imgKaitou);
+         Learner::down(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou"));
          learner.answer(""); // 02: the line that was there is still whole
-         Learner::right(learner.program.windows.frmMain().imgKaitou);
+         Learner::right(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou"));
          learner.answer(""); // 11: the line just added
          EXPECT_FALSE(learner.running());
      },
@@ -624,7 +627,7 @@ const Case cases[] = {
              Learner::down(learner.program.windows.frmAdd().imgKanji);
              QTest::mouseClick(learner.program.windows.frmAdd().cmdAdd, Qt::LeftButton);
          });
-         learner.program.windows.frmMain().cmdAdd->trigger();
+         control<QAction>(learner.program.windows.frmMain(), "cmdAdd")->trigger();
          ASSERT_TRUE(learner.start(0, 0, 2, true));
          learner.answer("みやげ");
          learner.answer("おとな");
@@ -642,8 +645,8 @@ const Case cases[] = {
          ASSERT_TRUE(learner.start(0, 1, 1, true));
          const QString question = fromCp932(learner.state().questionText);
          ASSERT_TRUE(question.startsWith(QStringLiteral("<img")));
-         EXPECT_EQ(hintShown(learner.program.windows.frmMain().txtQuestion), question);
-         Learner::down(learner.program.windows.frmMain().imgKaitou);
+         EXPECT_EQ(hintShown(control<QLineEdit>(learner.program.windows.frmMain(), "txtQuestion")), question);
+         Learner::down(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou"));
          learner.actor.queue([&](QWidget *) {
              EXPECT_EQ(learner.program.windows.frmResult().lblKanji->textFormat(), Qt::PlainText);
              EXPECT_EQ(learner.program.windows.frmResult().lblKanji->text(), QString::fromUtf8("<b>土産</b>"));
@@ -713,7 +716,7 @@ const Case cases[] = {
      },
      [](Learner &learner) {
          ASSERT_TRUE(learner.start(0, 1, 1, true));
-         Learner::right(learner.program.windows.frmMain().imgKaitou);
+         Learner::right(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou"));
          learner.actor.queue([&](QWidget *) { QTest::mouseClick(learner.program.windows.frmResult().cmdAtari, Qt::LeftButton); });
          learner.answer("");
          EXPECT_FALSE(learner.running());
@@ -742,7 +745,7 @@ const Case cases[] = {
      [](Learner &learner) {
          EXPECT_EQ(learner.state().showResult, 1); // the defaults
          learner.actor.queue([&](QWidget *) { QTest::mouseClick(learner.program.windows.frmSetup().cmdOk, Qt::LeftButton); });
-         learner.program.windows.frmMain().cmdSetup->trigger();
+         control<QAction>(learner.program.windows.frmMain(), "cmdSetup")->trigger();
          aDrillStillRuns(learner);
      },
      {"設定ファイルが 16 MB を超えているため、壊れているものとみなしました。読み込みも書き込みもしません。\n{dir}Setup.ini",

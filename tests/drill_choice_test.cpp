@@ -8,6 +8,8 @@
 #include "platform_ui/spin_edit.h"
 #include "tests/support/input_method.h"
 #include "tests/support/program.h"
+#include "tests/support/controls.h"
+#include "platform_ui/composing_edit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <functional>
 
 using namespace fudemaru;
+using test::control;
 
 namespace {
 
@@ -80,12 +83,12 @@ protected:
     void answer(bool right)
     {
         const std::string expected = program->windows.frmMain().state.answerText;
-        program->windows.frmMain().txtKaitou->setText(QString::fromStdString(cp932::toUtf8(right ? expected : sjis("ちがう"))));
+        control<ComposingEdit>(program->windows.frmMain(), "txtKaitou")->setText(QString::fromStdString(cp932::toUtf8(right ? expected : sjis("ちがう"))));
         QTimer::singleShot(0, [] {
             if (QWidget *summary = QApplication::activeModalWidget())
                 summary->close();
         });
-        QTest::mouseClick(program->windows.frmMain().cmdResult, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(program->windows.frmMain(), "cmdResult"), Qt::LeftButton);
     }
 
     std::string asked() const { return cp932::toUtf8(program->windows.frmMain().state.questionText); }
@@ -109,7 +112,7 @@ TEST_F(DrillChoices, EveryAnswerOfADrillThroughTheWindowIsKept)
     startDrill([&] { program->windows.frmAnswer().chkRandom->setChecked(true); }, 3);
     for (const bool right : {true, false, true})
         answer(right);
-    ASSERT_TRUE(program->windows.frmMain().cmdStart->isEnabled());
+    ASSERT_TRUE(control<QPushButton>(program->windows.frmMain(), "cmdStart")->isEnabled());
     HistoryOpen history = HistoryFile::open(dir.dir() + "history.sqlite");
     ASSERT_TRUE(history.file);
     EXPECT_EQ(history.file->reviewCount(), 3);
@@ -141,7 +144,7 @@ TEST_F(DrillChoices, ARangeOfGradesAsksOnlyItsWordsAndSaysWhenThereAreFewer)
     answer(true);
     EXPECT_EQ(asked(), "大人");
     answer(true);
-    EXPECT_TRUE(program->windows.frmMain().cmdStart->isEnabled()); // two questions, then the drill ended
+    EXPECT_TRUE(control<QPushButton>(program->windows.frmMain(), "cmdStart")->isEnabled()); // two questions, then the drill ended
 
     // No word of the grades chosen: nothing starts, the dialog stays.
     program->boxes.clear();
@@ -151,7 +154,7 @@ TEST_F(DrillChoices, ARangeOfGradesAsksOnlyItsWordsAndSaysWhenThereAreFewer)
     ASSERT_EQ(program->boxes.boxes().size(), 1u);
     EXPECT_EQ(program->boxes.boxes()[0].text, QStringLiteral("出題の範囲と順番に合う単語がありません"));
     EXPECT_TRUE(program->windows.frmAnswer().isVisible());
-    EXPECT_FALSE(program->windows.frmMain().cmdResult->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(program->windows.frmMain(), "cmdResult")->isEnabled());
     program->windows.frmAnswer().close();
 }
 
@@ -192,7 +195,7 @@ TEST_F(DrillChoices, AHistoryThatCannotBeUsedIsToldOfOnceAndTheDrillGoesOn)
     for (int drill = 0; drill < 2; ++drill) {
         startDrill([&] { program->windows.frmAnswer().chkRandom->setChecked(true); }, 1);
         answer(true);
-        EXPECT_TRUE(program->windows.frmMain().cmdStart->isEnabled());
+        EXPECT_TRUE(control<QPushButton>(program->windows.frmMain(), "cmdStart")->isEnabled());
     }
     ASSERT_EQ(program->boxes.boxes().size(), 1u);
     EXPECT_EQ(program->boxes.boxes()[0].text.toStdString(),

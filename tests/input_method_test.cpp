@@ -15,6 +15,8 @@
 #include "tests/support/running_program.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/x_desktop.h"
+#include "tests/support/controls.h"
+#include "platform_ui/composing_edit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +33,7 @@
 #include <memory>
 
 using namespace fudemaru;
+using test::control;
 
 namespace {
 
@@ -41,7 +44,7 @@ using test::typeKeys;
 using test::waitFor;
 using test::xdotool;
 
-QString answerBox(WindowSet &windows) { return windows.frmMain().txtKaitou->text(); }
+QString answerBox(WindowSet &windows) { return control<ComposingEdit>(windows.frmMain(), "txtKaitou")->text(); }
 
 // Waits until the edit has done asking for Japanese input since it took the focus.
 void waitUntilAsked(QWidget *edit)
@@ -107,31 +110,31 @@ protected:
         program = std::make_unique<test::Program>(dir);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->windows.frmMain()));
         focusWindow(&program->windows.frmMain());
-        program->windows.frmMain().txtKaitou->setFocus();
+        control<ComposingEdit>(program->windows.frmMain(), "txtKaitou")->setFocus();
         // The window's input context is made, and mozc's server started, only after the
         // window is shown; until then keys arrive as they are.
         // Each round gives the box the focus again, which asks for Japanese input anew
         // (where new fields start with it off), and ends when the box holds what came of
         // the key: "a" as it is, or あ.
         for (int round = 0; round < 20 && answerBox(program->windows) != QStringLiteral("あ"); ++round) {
-            program->windows.frmMain().txtKaitou->clearFocus();
-            program->windows.frmMain().txtKaitou->setFocus();
-            program->windows.frmMain().txtKaitou->clear();
-            waitUntilAsked(program->windows.frmMain().txtKaitou);
+            control<ComposingEdit>(program->windows.frmMain(), "txtKaitou")->clearFocus();
+            control<ComposingEdit>(program->windows.frmMain(), "txtKaitou")->setFocus();
+            control<ComposingEdit>(program->windows.frmMain(), "txtKaitou")->clear();
+            waitUntilAsked(control<ComposingEdit>(program->windows.frmMain(), "txtKaitou"));
             typeKeys(QStringLiteral("a"));
             pressEnter();
             ASSERT_TRUE(waitFor([&] { return !answerBox(program->windows).isEmpty(); })) << "the key did not reach the answer box";
         }
         ASSERT_EQ(answerBox(program->windows), QStringLiteral("あ"))
             << "the input method did not turn \"a\" into あ (fcitx5 with mozc in hiragana mode)";
-        program->windows.frmMain().txtKaitou->clear();
+        control<ComposingEdit>(program->windows.frmMain(), "txtKaitou")->clear();
     }
 
     // Starts a drill of the given count through the question-settings dialog, then
     // gives the main window back the X focus (there is no window manager to do it).
     void startDrill(const std::function<void()> &chooseCount)
     {
-        test::whileModal([&] { program->windows.frmMain().cmdStart->click(); }, chooseCount, 30000);
+        test::whileModal([&] { control<QPushButton>(program->windows.frmMain(), "cmdStart")->click(); }, chooseCount, 30000);
         ASSERT_FALSE(program->windows.frmAnswer().isVisible());
         focusWindow(&program->windows.frmMain());
     }
@@ -150,7 +153,7 @@ protected:
 TEST_F(InputMethod, EnterCommitsTheReadingAndASecondEnterJudgesIt)
 {
     startDrill(2);
-    EXPECT_TRUE(program->windows.frmMain().txtKaitou->hasFocus());
+    EXPECT_TRUE(control<ComposingEdit>(program->windows.frmMain(), "txtKaitou")->hasFocus());
     typeKeys(QStringLiteral("gakkou"));
     pressEnter();
     ASSERT_TRUE(waitFor([&] { return answerBox(program->windows) == QStringLiteral("がっこう"); }))
@@ -169,26 +172,26 @@ TEST_F(InputMethod, AReadingStillBeingComposedWhenTheTimeRunsOutIsJudged)
     state().timerOn = 1;
     state().timeReload = 2;
     startDrill(2);
-    Composition composing(program->windows.frmMain().txtKaitou);
+    Composition composing(control<ComposingEdit>(program->windows.frmMain(), "txtKaitou"));
     typeKeys(QStringLiteral("gakkou"));
     ASSERT_TRUE(waitFor([&] { return composing.text() == QStringLiteral("がっこう"); }))
         << "the input method shows \"" << composing.text().toStdString() << "\"";
     // 2, 1, 0, and out of time.
     for (int second = 0; second < 3; ++second) {
         clock.now += std::chrono::seconds(1);
-        program->windows.frmMain().tmrTimer->check();
+        control<ClockTimer>(program->windows.frmMain(), "tmrTimer")->check();
     }
     ASSERT_TRUE(waitFor([this] { return judged() == 1; })) << "the time limit did not judge the answer";
     EXPECT_EQ(state().atariCount, 1) << "the reading being composed was not what was judged";
     // The reading was committed once, and the input method let it go: the next key
     // starts a reading of its own. What it might still send of the old one would come
     // before that key.
-    waitUntilAsked(program->windows.frmMain().txtKaitou);
+    waitUntilAsked(control<ComposingEdit>(program->windows.frmMain(), "txtKaitou"));
     typeKeys(QStringLiteral("a"));
     pressEnter();
     ASSERT_TRUE(waitFor([&] { return !answerBox(program->windows).isEmpty(); })) << "the key did not reach the answer box";
     EXPECT_EQ(answerBox(program->windows), QStringLiteral("あ"));
-    program->windows.frmMain().cmdStop->click();
+    control<QPushButton>(program->windows.frmMain(), "cmdStop")->click();
 }
 
 TEST_F(InputMethod, ACountTypedWithTheInputMethodOnSetsTheNumberOfQuestions)
@@ -207,13 +210,13 @@ TEST_F(InputMethod, ACountTypedWithTheInputMethodOnSetsTheNumberOfQuestions)
         EXPECT_TRUE(waitFor([&] { return !program->windows.frmAnswer().isVisible(); }));
     });
     EXPECT_EQ(state().questionTotal, 3);
-    EXPECT_EQ(program->windows.frmMain().txtQuestionNum->text(), QStringLiteral("1"));
+    EXPECT_EQ(control<QLineEdit>(program->windows.frmMain(), "txtQuestionNum")->text(), QStringLiteral("1"));
 }
 
 TEST_F(InputMethod, AReadingTypedAfterResultWasClickedGoesIntoTheAnswerBox)
 {
     startDrill(3);
-    clickWithTheMouse(program->windows.frmMain().cmdResult);
+    clickWithTheMouse(control<QPushButton>(program->windows.frmMain(), "cmdResult"));
     ASSERT_TRUE(waitFor([this] { return judged() == 1; }));
     EXPECT_EQ(state().hazureCount, 1);
 
@@ -253,19 +256,19 @@ TEST_F(InputMethod, EveryReadingQuestionTurnsTheInputMethodOnInTheAnswerBox)
     EXPECT_EQ(state().atariCount, 1);
 
     // Off during the drill, the box keeping the focus: the next question turns it on.
-    waitUntilAsked(program->windows.frmMain().txtKaitou);
+    waitUntilAsked(control<ComposingEdit>(program->windows.frmMain(), "txtKaitou"));
     switchTheInputMethodOff();
     typeKeys(QStringLiteral("x"));
     ASSERT_TRUE(waitFor([&] { return answerBox(program->windows) == QStringLiteral("x"); })) << "the input method did not switch off";
     pressEnter();
     ASSERT_TRUE(waitFor([this] { return judged() == 2; }));
-    EXPECT_TRUE(program->windows.frmMain().txtKaitou->hasFocus());
-    waitUntilAsked(program->windows.frmMain().txtKaitou);
+    EXPECT_TRUE(control<ComposingEdit>(program->windows.frmMain(), "txtKaitou")->hasFocus());
+    waitUntilAsked(control<ComposingEdit>(program->windows.frmMain(), "txtKaitou"));
     typeKeys(QStringLiteral("gakkou"));
     pressEnter();
     EXPECT_TRUE(waitFor([&] { return answerBox(program->windows) == QStringLiteral("がっこう"); }))
         << "the box holds \"" << answerBox(program->windows).toStdString() << "\"";
-    program->windows.frmMain().cmdStop->click();
+    control<QPushButton>(program->windows.frmMain(), "cmdStop")->click();
 }
 
 // The visible windows of the input method's candidate list (fcitx5's own windows).
@@ -306,21 +309,21 @@ TEST_F(InputMethod, AClickOnResultWhileTheCandidateListIsOpenJudgesTheComposedRe
     // mozc suggests words for a reading being typed, in a list of its own.
     typeKeys(QStringLiteral("gakkou"));
     ASSERT_TRUE(waitFor([] { return !candidateWindows().isEmpty(); })) << "no candidate list opened";
-    const QRect buttons(program->windows.frmMain().cmdStart->mapToGlobal(QPoint(0, 0)),
-                        program->windows.frmMain().cmdStop->mapToGlobal(QPoint(program->windows.frmMain().cmdStop->width(), program->windows.frmMain().cmdStop->height())));
+    const QRect buttons(control<QPushButton>(program->windows.frmMain(), "cmdStart")->mapToGlobal(QPoint(0, 0)),
+                        control<QPushButton>(program->windows.frmMain(), "cmdStop")->mapToGlobal(QPoint(control<QPushButton>(program->windows.frmMain(), "cmdStop")->width(), control<QPushButton>(program->windows.frmMain(), "cmdStop")->height())));
     for (const QRect &list : candidateWindows())
         EXPECT_FALSE(list.intersects(buttons)) << "the candidate list at " << list.x() << "," << list.y() << " "
                                                << list.width() << "x" << list.height() << " covers the buttons";
 
-    test::clickWithTheMouse(program->windows.frmMain().cmdResult);
+    test::clickWithTheMouse(control<QPushButton>(program->windows.frmMain(), "cmdResult"));
     ASSERT_TRUE(waitFor([this] { return judged() == 1; })) << "the click did not reach 結果";
     EXPECT_EQ(state().atariCount, 1) << "the reading being composed was not what was judged";
-    program->windows.frmMain().cmdStop->click();
+    control<QPushButton>(program->windows.frmMain(), "cmdStop")->click();
 }
 
 TEST_F(InputMethod, TheAddEntryFieldsTurnTheInputMethodOnWhenTheyTakeTheFocus)
 {
-    test::whileModal([&] { program->windows.frmMain().cmdAdd->trigger(); }, [&] {
+    test::whileModal([&] { control<QAction>(program->windows.frmMain(), "cmdAdd")->trigger(); }, [&] {
         focusWindow(&program->windows.frmAdd());
         QLineEdit *kanji = program->windows.frmAdd().txtKanji;
         QLineEdit *yomi = program->windows.frmAdd().txtYomi;
@@ -353,7 +356,7 @@ TEST_F(InputMethodOffByDefault, TheFirstFieldOfAWindowJustShownTurnsTheInputMeth
 {
     // The answer box has Japanese input on; the add-entry dialog is new, and so is the
     // input context its fields type through.
-    test::whileModal([&] { program->windows.frmMain().cmdAdd->trigger(); }, [&] {
+    test::whileModal([&] { control<QAction>(program->windows.frmMain(), "cmdAdd")->trigger(); }, [&] {
         focusWindow(&program->windows.frmAdd());
         QLineEdit *kanji = program->windows.frmAdd().txtKanji;
         kanji->setFocus();

@@ -9,6 +9,8 @@
 #include "platform_ui/qt_text.h"
 #include "platform_ui/spin_edit.h"
 #include "tests/support/program.h"
+#include "tests/support/controls.h"
+#include "platform_ui/composing_edit.h"
 
 #include <QBarSet>
 #include <QChart>
@@ -23,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QAction>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,7 @@
 #include <set>
 
 using namespace fudemaru;
+using test::control;
 
 namespace {
 
@@ -68,12 +72,12 @@ protected:
     void answer(bool right)
     {
         const std::string expected = program->windows.frmMain().state.answerText;
-        program->windows.frmMain().txtKaitou->setText(QString::fromStdString(cp932::toUtf8(right ? expected : sjis("ちがう"))));
+        control<ComposingEdit>(program->windows.frmMain(), "txtKaitou")->setText(QString::fromStdString(cp932::toUtf8(right ? expected : sjis("ちがう"))));
         QTimer::singleShot(0, [] {
             if (QWidget *summary = QApplication::activeModalWidget())
                 summary->close();
         });
-        QTest::mouseClick(program->windows.frmMain().cmdResult, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(program->windows.frmMain(), "cmdResult"), Qt::LeftButton);
         QApplication::processEvents(); // no closing left pending for a later window
     }
 
@@ -98,7 +102,7 @@ protected:
             } close{window};
             act(*window);
         });
-        program->windows.frmMain().cmdProgress->trigger();
+        control<QAction>(program->windows.frmMain(), "cmdProgress")->trigger();
         EXPECT_TRUE(opened);
     }
 
@@ -135,7 +139,7 @@ TEST_F(ProgressWindowTest, ADrillsAnswersShowInTheChartAndTheGridInEitherState)
     startDrill(3);
     answer(true);  // 学校
     answer(false); // 時間
-    ASSERT_FALSE(program->windows.frmMain().cmdStart->isEnabled());
+    ASSERT_FALSE(control<QPushButton>(program->windows.frmMain(), "cmdStart")->isEnabled());
     withProgress([](ProgressWindow &window) {
         EXPECT_EQ(chartedDays(window).back(), std::make_pair(1, 1));
         EXPECT_TRUE(window.lblFigures->text().contains(QStringLiteral("今日の解答 2")));
@@ -143,7 +147,7 @@ TEST_F(ProgressWindowTest, ADrillsAnswersShowInTheChartAndTheGridInEitherState)
         EXPECT_FALSE(window.journal->cmdDrill->isEnabled()); // not while a drill runs
     });
     answer(true); // 大人, the last
-    ASSERT_TRUE(program->windows.frmMain().cmdStart->isEnabled());
+    ASSERT_TRUE(control<QPushButton>(program->windows.frmMain(), "cmdStart")->isEnabled());
 
     nowMs += 3 * day;
     withProgress([](ProgressWindow &window) {
@@ -218,10 +222,10 @@ TEST_F(ProgressWindowTest, TheJournalsDrillAsksExactlyItsWords)
         QTest::mouseClick(window.journal->cmdDrill, Qt::LeftButton);
         EXPECT_FALSE(window.isVisible());
     });
-    ASSERT_FALSE(program->windows.frmMain().cmdStart->isEnabled());
+    ASSERT_FALSE(control<QPushButton>(program->windows.frmMain(), "cmdStart")->isEnabled());
     EXPECT_EQ(program->windows.frmMain().state.questionTotal, 2);
     std::multiset<std::string> drilled;
-    while (!program->windows.frmMain().cmdStart->isEnabled()) {
+    while (!control<QPushButton>(program->windows.frmMain(), "cmdStart")->isEnabled()) {
         drilled.insert(asked());
         answer(true);
         ASSERT_LE(drilled.size(), 2u);

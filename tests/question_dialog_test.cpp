@@ -8,6 +8,8 @@
 #include "platform_ui/spin_edit.h"
 #include "tests/support/input_method.h"
 #include "tests/support/program.h"
+#include "tests/support/controls.h"
+#include "platform_ui/composing_edit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,6 +26,7 @@
 #include <functional>
 
 using namespace fudemaru;
+using test::control;
 
 namespace {
 
@@ -85,7 +88,7 @@ struct Dialog {
                 program.windows.frmAnswer().close();
             }
         });
-        QTest::mouseClick(program.windows.frmMain().cmdStart, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(program.windows.frmMain(), "cmdStart"), Qt::LeftButton);
         EXPECT_TRUE(ran);
     }
 
@@ -114,10 +117,10 @@ struct Dialog {
                         summary->close();
                 });
             }
-            program.windows.frmMain().txtKaitou->setText(answers[i]);
-            QTest::mouseClick(program.windows.frmMain().cmdResult, Qt::LeftButton);
+            control<ComposingEdit>(program.windows.frmMain(), "txtKaitou")->setText(answers[i]);
+            QTest::mouseClick(control<QPushButton>(program.windows.frmMain(), "cmdResult"), Qt::LeftButton);
         }
-        ASSERT_TRUE(program.windows.frmMain().cmdStart->isEnabled()) << "the drill has not ended";
+        ASSERT_TRUE(control<QPushButton>(program.windows.frmMain(), "cmdStart")->isEnabled()) << "the drill has not ended";
         program.boxes.clear();
     }
     // A drill of two compounds in file order, asked for their readings.
@@ -143,8 +146,8 @@ struct Shown {
 };
 Shown shown(WindowSet &windows)
 {
-    return {windows.frmMain().lblKanji->isVisible(),  windows.frmMain().txtQuestion->isVisible(), windows.frmMain().lblKaitou->isVisible(),
-            windows.frmMain().imgKaitou->isVisible(), windows.frmMain().lblAnswer->isVisible(),   windows.frmMain().txtKaitou->isVisible()};
+    return {control<QLabel>(windows.frmMain(), "lblKanji")->isVisible(),  control<QLineEdit>(windows.frmMain(), "txtQuestion")->isVisible(), control<QLabel>(windows.frmMain(), "lblKaitou")->isVisible(),
+            control<DrawingPad>(windows.frmMain(), "imgKaitou")->isVisible(), control<QLabel>(windows.frmMain(), "lblAnswer")->isVisible(),   control<ComposingEdit>(windows.frmMain(), "txtKaitou")->isVisible()};
 }
 const Shown readingLayout{true, false, false, false, true, true};
 const Shown compoundWritingLayout{false, true, true, true, false, false};
@@ -152,8 +155,8 @@ const Shown idiomWritingLayout{false, true, false, false, true, true};
 
 bool idle(WindowSet &windows)
 {
-    return windows.frmMain().cmdStart->isEnabled() && !windows.frmMain().cmdResult->isEnabled() && !windows.frmMain().cmdStop->isEnabled()
-        && !windows.frmMain().cmdClear->isEnabled();
+    return control<QPushButton>(windows.frmMain(), "cmdStart")->isEnabled() && !control<QPushButton>(windows.frmMain(), "cmdResult")->isEnabled() && !control<QPushButton>(windows.frmMain(), "cmdStop")->isEnabled()
+        && !control<QPushButton>(windows.frmMain(), "cmdClear")->isEnabled();
 }
 
 TEST(QuestionDialog, FirstShowingSelectsCompoundsAndReading)
@@ -176,7 +179,7 @@ TEST(QuestionDialog, FirstShowingSelectsCompoundsAndReading)
     EXPECT_EQ(d.state.writeMode, 0);
     EXPECT_EQ(d.state.noRandom + d.state.sameQuestion + d.state.errorOnly, 0);
     EXPECT_EQ(d.state.dictPath, d.dir.dir() + "dictionary/jyukugo.txt");
-    EXPECT_EQ(d.program.windows.frmMain().lblQuestion->text(), text("次の漢字の読みはなに？"));
+    EXPECT_EQ(control<QLabel>(d.program.windows.frmMain(), "lblQuestion")->text(), text("次の漢字の読みはなに？"));
     EXPECT_EQ(shown(d.program.windows), readingLayout);
     EXPECT_TRUE(d.program.boxes.boxes().empty());
 }
@@ -211,8 +214,8 @@ TEST(QuestionDialog, WordListAndQuestionTypeChangeTheMainWindowAtOnce)
         clickIndicator(step.group->itemButton(step.item));
         EXPECT_EQ(items(f->rgpQuestionType), (std::vector<QString>{step.types[0], step.types[1]}));
         EXPECT_EQ(f->rgpQuestionType->itemIndex(), step.typeSelected);
-        EXPECT_EQ(d.program.windows.frmMain().lblQuestion->text(), text(step.prompt));
-        EXPECT_EQ(d.program.windows.frmMain().txtQuestion->font().pointSize(), step.fontPoints);
+        EXPECT_EQ(control<QLabel>(d.program.windows.frmMain(), "lblQuestion")->text(), text(step.prompt));
+        EXPECT_EQ(control<QLineEdit>(d.program.windows.frmMain(), "txtQuestion")->font().pointSize(), step.fontPoints);
         EXPECT_EQ(d.state.yojiMode, step.yojiMode);
         EXPECT_EQ(d.state.writeMode, step.writeMode);
         EXPECT_EQ(d.state.dictPath, d.dir.dir() + (step.yojiMode ? "dictionary/yoji.txt" : "dictionary/jyukugo.txt"));
@@ -230,7 +233,7 @@ TEST(QuestionDialog, CancelClosesAndLeavesTheChoicesInPlace)
         clickIndicator(d.program.windows.frmAnswer().chkRandom);
         QTest::mouseClick(d.program.windows.frmAnswer().cmdCancel, Qt::LeftButton);
     });
-    EXPECT_EQ(d.program.windows.frmMain().lblQuestion->text(), text("次の意味の四字熟語はなに？"));
+    EXPECT_EQ(control<QLabel>(d.program.windows.frmMain(), "lblQuestion")->text(), text("次の意味の四字熟語はなに？"));
     EXPECT_EQ(shown(d.program.windows), idiomWritingLayout);
     EXPECT_EQ(d.state.yojiMode, 1);
     EXPECT_EQ(d.state.writeMode, 1);
@@ -245,7 +248,7 @@ TEST(QuestionDialog, CancelClosesAndLeavesTheChoicesInPlace)
     EXPECT_EQ(d.program.windows.frmAnswer().rgpQuestionType->itemIndex(), 0);
     EXPECT_FALSE(d.program.windows.frmAnswer().chkRandom->isChecked());
     EXPECT_EQ(d.state.noRandom, 0);
-    EXPECT_EQ(d.program.windows.frmMain().lblQuestion->text(), text("次の漢字の読みはなに？"));
+    EXPECT_EQ(control<QLabel>(d.program.windows.frmMain(), "lblQuestion")->text(), text("次の漢字の読みはなに？"));
     EXPECT_EQ(shown(d.program.windows), readingLayout);
 }
 
@@ -293,27 +296,27 @@ TEST(QuestionDialog, OkStartsTheDrillWithItsFirstQuestion)
             d.ok();
         });
         const QString question = text(row.question);
-        EXPECT_EQ(row.inBox ? d.program.windows.frmMain().txtQuestion->text() : d.program.windows.frmMain().lblKanji->text(), question);
+        EXPECT_EQ(row.inBox ? control<QLineEdit>(d.program.windows.frmMain(), "txtQuestion")->text() : control<QLabel>(d.program.windows.frmMain(), "lblKanji")->text(), question);
         if (row.inBox) {
-            EXPECT_EQ(d.program.windows.frmMain().txtQuestion->toolTip(), question);
+            EXPECT_EQ(control<QLineEdit>(d.program.windows.frmMain(), "txtQuestion")->toolTip(), question);
         }
-        EXPECT_EQ(d.program.windows.frmMain().txtQuestionNum->text(), QStringLiteral("1"));
+        EXPECT_EQ(control<QLineEdit>(d.program.windows.frmMain(), "txtQuestionNum")->text(), QStringLiteral("1"));
         EXPECT_EQ(d.state.questionTotal, 3);
         EXPECT_EQ(d.state.lastQuestionNum, 3);
         EXPECT_EQ(d.state.lastQuestionFile, row.file);
         EXPECT_EQ(d.state.askedCount, 1);
         EXPECT_EQ(d.state.entryCount, 2);
         EXPECT_EQ(d.state.moPrevQuestion.count(), 1);
-        EXPECT_FALSE(d.program.windows.frmMain().cmdStart->isEnabled());
-        EXPECT_FALSE(d.program.windows.frmMain().cmdStart1->isEnabled());
-        EXPECT_FALSE(d.program.windows.frmMain().cmdStart2->isEnabled());
-        EXPECT_TRUE(d.program.windows.frmMain().cmdResult->isEnabled());
-        EXPECT_TRUE(d.program.windows.frmMain().cmdResult2->isEnabled());
-        EXPECT_TRUE(d.program.windows.frmMain().cmdStop->isEnabled());
-        EXPECT_TRUE(d.program.windows.frmMain().cmdStop1->isEnabled());
-        EXPECT_EQ(d.program.windows.frmMain().cmdClear->isEnabled(), row.clearEnabled);
-        EXPECT_EQ(d.program.windows.frmMain().cmdClear1->isEnabled(), row.clearEnabled);
-        EXPECT_EQ(d.program.windows.frmMain().tmrTimer->isActive(), row.timeLimit);
+        EXPECT_FALSE(control<QPushButton>(d.program.windows.frmMain(), "cmdStart")->isEnabled());
+        EXPECT_FALSE(control<QAction>(d.program.windows.frmMain(), "cmdStart1")->isEnabled());
+        EXPECT_FALSE(control<QAction>(d.program.windows.frmMain(), "cmdStart2")->isEnabled());
+        EXPECT_TRUE(control<QPushButton>(d.program.windows.frmMain(), "cmdResult")->isEnabled());
+        EXPECT_TRUE(control<QAction>(d.program.windows.frmMain(), "cmdResult2")->isEnabled());
+        EXPECT_TRUE(control<QPushButton>(d.program.windows.frmMain(), "cmdStop")->isEnabled());
+        EXPECT_TRUE(control<QAction>(d.program.windows.frmMain(), "cmdStop1")->isEnabled());
+        EXPECT_EQ(control<QPushButton>(d.program.windows.frmMain(), "cmdClear")->isEnabled(), row.clearEnabled);
+        EXPECT_EQ(control<QAction>(d.program.windows.frmMain(), "cmdClear1")->isEnabled(), row.clearEnabled);
+        EXPECT_EQ(control<ClockTimer>(d.program.windows.frmMain(), "tmrTimer")->isActive(), row.timeLimit);
         EXPECT_EQ(d.state.timeLeft, row.timeLimit ? 6 : 0);
         EXPECT_TRUE(d.program.windows.frmAnswer().chkSameQuestion->isEnabled());
         EXPECT_TRUE(d.program.windows.frmAnswer().chkErrorOnly->isEnabled());
@@ -397,7 +400,7 @@ TEST(QuestionDialog, OkWithAMissingWordListShowsTheErrorAndKeepsStepsOneToSix)
     EXPECT_EQ(d.state.moPrevQuestion.count() + d.state.moError.count() + d.state.moQuestion.count()
                   + d.state.moAnswer.count(),
               0);
-    EXPECT_EQ(d.program.windows.frmMain().txtQuestionNum->text(), QStringLiteral("0"));
+    EXPECT_EQ(control<QLineEdit>(d.program.windows.frmMain(), "txtQuestionNum")->text(), QStringLiteral("0"));
 }
 
 TEST(QuestionDialog, ReplayBoxesImposeThePreviousDrillAndLockTheOtherChoices)
@@ -462,7 +465,7 @@ TEST(QuestionDialog, ReplayBoxesImposeThePreviousDrillAndLockTheOtherChoices)
     clickIndicator(f->rgpQuestionType->itemButton(0));
     clickIndicator(f->chkErrorOnly);
     d.ok();
-    EXPECT_EQ(d.program.windows.frmMain().lblKanji->text(), text("一石二鳥"));
+    EXPECT_EQ(control<QLabel>(d.program.windows.frmMain(), "lblKanji")->text(), text("一石二鳥"));
     EXPECT_EQ(d.state.questionTotal, 1);
     EXPECT_TRUE(d.program.boxes.boxes().empty());
 }
@@ -549,7 +552,7 @@ TEST(QuestionDialog, AfterStopNothingIsOfferedForReplay)
             clickIndicator(d.program.windows.frmAnswer().*row.replay);
         d.ok();
         ASSERT_FALSE(idle(d.program.windows));
-        QTest::mouseClick(d.program.windows.frmMain().cmdStop, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d.program.windows.frmMain(), "cmdStop"), Qt::LeftButton);
         ASSERT_TRUE(idle(d.program.windows));
 
         d.open();

@@ -17,6 +17,8 @@
 #include "tests/support/modal_actor.h"
 #include "tests/support/program.h"
 #include "tests/support/qstring_printer.h"
+#include "tests/support/controls.h"
+#include "platform_ui/composing_edit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,6 +37,7 @@
 #include <sstream>
 
 using namespace fudemaru;
+using test::control;
 
 namespace {
 
@@ -165,7 +168,7 @@ public:
         } else if (roll < 72) {
             scribble();
         } else if (roll < 77) {
-            QTest::mouseClick(program_.windows.frmMain().cmdStop, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(program_.windows.frmMain(), "cmdStop"), Qt::LeftButton);
             stop();
         } else if (roll < 82) {
             clearPad();
@@ -240,7 +243,7 @@ private:
         // Checking chkRandom locks the replays out until the box is unchecked again.
         model_.replayBoxEnabled = model_.replayOffered && (same || errors || !fileOrder);
         const std::int32_t lastPick = state().lastPick;
-        QTest::mouseClick(program_.windows.frmMain().cmdStart, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(program_.windows.frmMain(), "cmdStart"), Qt::LeftButton);
         if (cancel)
             return;
 
@@ -283,12 +286,12 @@ private:
         if (model_.running && model_.type == 1 && model_.file == 0) {
             const std::string code = pick(2) ? "11" : "02";
             note("draw " + code);
-            stroke(program_.windows.frmMain().imgKaitou, code);
+            stroke(control<DrawingPad>(program_.windows.frmMain(), "imgKaitou"), code);
             model_.drawn += code;
         } else if (!model_.running || model_.type == 0 || model_.file == 1) {
             const std::string typed = pick(2) ? model_.answerText : model_.answerText + "x";
             note("type");
-            program_.windows.frmMain().txtKaitou->setText(qt(typed));
+            control<ComposingEdit>(program_.windows.frmMain(), "txtKaitou")->setText(qt(typed));
             model_.typed = typed;
         }
     }
@@ -309,21 +312,21 @@ private:
     {
         const bool right = pick(2) == 0;
         if (model_.type == 1 && model_.file == 0) {
-            program_.windows.frmMain().cmdClear->click();
+            control<QPushButton>(program_.windows.frmMain(), "cmdClear")->click();
             model_.drawn.clear();
             std::string code = right ? model_.answerCode : std::string(pick(3) == 0 ? "" : "02");
             if (!right && code == model_.answerCode)
                 code += "11";
             for (std::size_t i = 0; i < code.size(); i += 2) {
-                stroke(program_.windows.frmMain().imgKaitou, code.substr(i, 2));
+                stroke(control<DrawingPad>(program_.windows.frmMain(), "imgKaitou"), code.substr(i, 2));
                 model_.drawn += code.substr(i, 2);
             }
         } else {
             model_.typed = right ? model_.answerText : model_.answerText + "x";
-            program_.windows.frmMain().txtKaitou->setText(qt(model_.typed));
+            control<ComposingEdit>(program_.windows.frmMain(), "txtKaitou")->setText(qt(model_.typed));
         }
         note(right ? "answer right" : "answer wrong");
-        result([this] { QTest::mouseClick(program_.windows.frmMain().cmdResult, Qt::LeftButton); });
+        result([this] { QTest::mouseClick(control<QPushButton>(program_.windows.frmMain(), "cmdResult"), Qt::LeftButton); });
     }
 
     // A few seconds pass.
@@ -337,13 +340,13 @@ private:
     {
         note("tick");
         if (!model_.timerActive) {
-            ASSERT_FALSE(program_.windows.frmMain().tmrTimer->isActive());
+            ASSERT_FALSE(control<ClockTimer>(program_.windows.frmMain(), "tmrTimer")->isActive());
             return;
         }
         if (model_.timeLeft != 0) {
             --model_.timeLeft;
             passASecond();
-            EXPECT_EQ(program_.windows.frmMain().txtTime->text(), QString::number(model_.timeLeft));
+            EXPECT_EQ(control<QLineEdit>(program_.windows.frmMain(), "txtTime")->text(), QString::number(model_.timeLeft));
             return;
         }
         model_.timerActive = false;
@@ -428,7 +431,7 @@ private:
     void passASecond()
     {
         clock_.now += std::chrono::seconds(1);
-        program_.windows.frmMain().tmrTimer->check();
+        control<ClockTimer>(program_.windows.frmMain(), "tmrTimer")->check();
     }
 
     void stop()
@@ -446,9 +449,9 @@ private:
     void clearPad()
     {
         note("clear");
-        if (!program_.windows.frmMain().cmdClear->isEnabled())
+        if (!control<QPushButton>(program_.windows.frmMain(), "cmdClear")->isEnabled())
             return;
-        program_.windows.frmMain().cmdClear->click();
+        control<QPushButton>(program_.windows.frmMain(), "cmdClear")->click();
         model_.drawn.clear();
     }
 
@@ -479,7 +482,7 @@ private:
             QTest::mouseClick(cancel ? program_.windows.frmSetup().cmdCancel : program_.windows.frmSetup().cmdOk, Qt::LeftButton);
         });
         model_.modals.push_back("基本設定");
-        program_.windows.frmMain().cmdSetup->trigger();
+        control<QAction>(program_.windows.frmMain(), "cmdSetup")->trigger();
     }
 
     // The add-entry dialog: a compound drawn once, or an idiom, appended to its list.
@@ -520,7 +523,7 @@ private:
         const Parts p = split(entry);
         model_.boxes.push_back(qt(p.headword) + QLatin1Char('=') + qt(p.reading) + QStringLiteral(" を追加しました。"));
         model_.modals.push_back("漢字の追加");
-        program_.windows.frmMain().cmdAdd->trigger();
+        control<QAction>(program_.windows.frmMain(), "cmdAdd")->trigger();
     }
 
     void check()
@@ -533,13 +536,13 @@ private:
         EXPECT_EQ(sounds_.played.size(), m.sounds);
 
         // Command states.
-        EXPECT_EQ(program_.windows.frmMain().cmdStart->isEnabled(), !m.running);
-        EXPECT_EQ(program_.windows.frmMain().cmdResult->isEnabled(), m.running);
-        EXPECT_EQ(program_.windows.frmMain().cmdStop->isEnabled(), m.running);
-        EXPECT_EQ(program_.windows.frmMain().cmdResult1->isEnabled(), m.running);
-        EXPECT_EQ(program_.windows.frmMain().cmdStop2->isEnabled(), m.running);
+        EXPECT_EQ(control<QPushButton>(program_.windows.frmMain(), "cmdStart")->isEnabled(), !m.running);
+        EXPECT_EQ(control<QPushButton>(program_.windows.frmMain(), "cmdResult")->isEnabled(), m.running);
+        EXPECT_EQ(control<QPushButton>(program_.windows.frmMain(), "cmdStop")->isEnabled(), m.running);
+        EXPECT_EQ(control<QAction>(program_.windows.frmMain(), "cmdResult1")->isEnabled(), m.running);
+        EXPECT_EQ(control<QAction>(program_.windows.frmMain(), "cmdStop2")->isEnabled(), m.running);
         EXPECT_EQ(program_.windows.frmAnswer().chkSameQuestion->isEnabled(), m.replayBoxEnabled);
-        EXPECT_EQ(program_.windows.frmMain().tmrTimer->isActive(), m.timerActive);
+        EXPECT_EQ(control<ClockTimer>(program_.windows.frmMain(), "tmrTimer")->isActive(), m.timerActive);
 
         // Counters: every question judged once, each either right or wrong.
         EXPECT_EQ(s.atariCount, m.atari);
@@ -549,9 +552,9 @@ private:
         if (m.running) {
             EXPECT_EQ(s.atariCount + s.hazureCount, s.askedCount - 1);
         }
-        EXPECT_EQ(program_.windows.frmMain().txtAtariNum->text(), QString::number(m.atari));
-        EXPECT_EQ(program_.windows.frmMain().txtHazureNum->text(), QString::number(m.hazure));
-        EXPECT_EQ(program_.windows.frmMain().txtQuestionNum->text(), QString::number(m.asked));
+        EXPECT_EQ(control<QLineEdit>(program_.windows.frmMain(), "txtAtariNum")->text(), QString::number(m.atari));
+        EXPECT_EQ(control<QLineEdit>(program_.windows.frmMain(), "txtHazureNum")->text(), QString::number(m.hazure));
+        EXPECT_EQ(control<QLineEdit>(program_.windows.frmMain(), "txtQuestionNum")->text(), QString::number(m.asked));
         EXPECT_EQ(s.lastHazureCount, m.lastHazure);
         EXPECT_EQ(s.lastQuestionNum, m.lastNum);
         EXPECT_EQ(s.lastQuestionFile, m.lastFile);

@@ -16,6 +16,7 @@
 #include "tests/support/temp_dir.h"
 #include "tools/dictgen/dictgen.h"
 #include "tools/judge-stats/simulated_drawing.h"
+#include "tests/support/controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +37,7 @@
 #include <set>
 
 using namespace fudemaru;
+using test::control;
 using namespace fudemaru::judgestats;
 using fudemaru::test::reversed;
 using fudemaru::test::strokeTable;
@@ -64,8 +66,8 @@ protected:
 
     void setJudge(bool tolerant)
     {
-        if (w->cmdTolerant->isChecked() != tolerant)
-            w->cmdTolerant->trigger();
+        if (control<QAction>(*w, "cmdTolerant")->isChecked() != tolerant)
+            control<QAction>(*w, "cmdTolerant")->trigger();
         ASSERT_EQ(w->state.tolerantJudge, tolerant ? 1 : 0);
     }
 
@@ -103,7 +105,7 @@ TEST_P(PadDrawing, IsJudgedByTheJudgeInForce)
         draw(strokes);
         EXPECT_EQ(w->state.drawnPaths.size(), strokes.size());
         EXPECT_EQ(result(), tolerant ? row.tolerant : row.exact);
-        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
     }
 }
 
@@ -138,10 +140,10 @@ TEST_F(JudgeWindow, EveryCompoundWithTheAskedReadingIsRightInBothJudges)
         for (const auto &row : rows) {
             SCOPED_TRACE(std::string(row.drawn) + (tolerant ? " tolerant" : " exact"));
             startDrawingDrill(list);
-            ASSERT_EQ(w->txtQuestion->text(), QStringLiteral("じしん"));
+            ASSERT_EQ(control<QLineEdit>(*w, "txtQuestion")->text(), QStringLiteral("じしん"));
             draw(placeCompound(dictgen::toCodePoints(row.drawn), strokeTable(), upright));
             EXPECT_EQ(result(), row.verdict);
-            QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
         }
     }
     EXPECT_TRUE(boxes.boxes().empty());
@@ -149,10 +151,10 @@ TEST_F(JudgeWindow, EveryCompoundWithTheAskedReadingIsRightInBothJudges)
 
 TEST_F(JudgeWindow, TheSettingIsOffByDefaultAndSurvivesARestart)
 {
-    QAction *item = w->cmdTolerant;
+    QAction *item = control<QAction>(*w, "cmdTolerant");
     EXPECT_EQ(item->text(), QStringLiteral("ゆるやかに判定する (&Y)"));
     EXPECT_TRUE(item->isCheckable());
-    EXPECT_EQ(w->S1->actions().back(), item);
+    EXPECT_EQ(control<QMenu>(*w, "S1")->actions().back(), item);
     EXPECT_FALSE(item->isChecked());
     EXPECT_EQ(w->state.tolerantJudge, 0);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "Setup.ini"));
@@ -163,14 +165,14 @@ TEST_F(JudgeWindow, TheSettingIsOffByDefaultAndSurvivesARestart)
     EXPECT_EQ(dir.read("Setup.ini"), "[SETUP]\r\nTolerantJudge=1\r\n");
 
     open();
-    EXPECT_TRUE(w->cmdTolerant->isChecked());
+    EXPECT_TRUE(control<QAction>(*w, "cmdTolerant")->isChecked());
     EXPECT_EQ(w->state.tolerantJudge, 1);
     EXPECT_EQ(w->state.questionTotal, 10); // the start values follow the setting
 
-    w->cmdTolerant->trigger();
-    EXPECT_FALSE(w->cmdTolerant->isChecked());
+    control<QAction>(*w, "cmdTolerant")->trigger();
+    EXPECT_FALSE(control<QAction>(*w, "cmdTolerant")->isChecked());
     open();
-    EXPECT_FALSE(w->cmdTolerant->isChecked());
+    EXPECT_FALSE(control<QAction>(*w, "cmdTolerant")->isChecked());
     EXPECT_EQ(w->state.tolerantJudge, 0);
     EXPECT_TRUE(boxes.boxes().empty());
 }
@@ -179,23 +181,23 @@ TEST_F(JudgeWindow, AnUnwritableSetupIniKeepsTheJudgeInForce)
 {
     const QString failure = QStringLiteral("Unable to write to ") + setupIniPath();
     std::filesystem::create_directory(dir.path() / "Setup.ini");
-    w->cmdTolerant->trigger();
+    control<QAction>(*w, "cmdTolerant")->trigger();
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].kind, MessageKind::Error);
     EXPECT_EQ(boxes.boxes()[0].text, failure);
-    EXPECT_FALSE(w->cmdTolerant->isChecked());
+    EXPECT_FALSE(control<QAction>(*w, "cmdTolerant")->isChecked());
     EXPECT_EQ(w->state.tolerantJudge, 0);
 
     // Switched on while it could be written, then off while it cannot: it stays on.
     std::filesystem::remove(dir.path() / "Setup.ini");
-    w->cmdTolerant->trigger();
-    ASSERT_TRUE(w->cmdTolerant->isChecked());
+    control<QAction>(*w, "cmdTolerant")->trigger();
+    ASSERT_TRUE(control<QAction>(*w, "cmdTolerant")->isChecked());
     std::filesystem::remove(dir.path() / "Setup.ini");
     std::filesystem::create_directory(dir.path() / "Setup.ini");
-    w->cmdTolerant->trigger();
+    control<QAction>(*w, "cmdTolerant")->trigger();
     ASSERT_EQ(boxes.boxes().size(), 2u);
     EXPECT_EQ(boxes.boxes()[1].text, failure);
-    EXPECT_TRUE(w->cmdTolerant->isChecked());
+    EXPECT_TRUE(control<QAction>(*w, "cmdTolerant")->isChecked());
     EXPECT_EQ(w->state.tolerantJudge, 1);
 }
 
@@ -215,7 +217,7 @@ TEST_F(JudgeWindow, AnyValueChangesOnlyTheJudge)
         EXPECT_TRUE(boxes.boxes().empty());
         EXPECT_EQ(w->state.showError, 1);
         EXPECT_EQ(w->state.tolerantJudge, row.judge);
-        EXPECT_EQ(w->cmdTolerant->isChecked(), row.judge == 1);
+        EXPECT_EQ(control<QAction>(*w, "cmdTolerant")->isChecked(), row.judge == 1);
         EXPECT_NE(w->state.questionTotal, 0); // the start values are set
     }
 }
@@ -253,7 +255,7 @@ protected:
     {
         w->state.showResult = 1;
         Review review;
-        test::whileModal([&] { QTest::mouseClick(w->cmdResult, Qt::LeftButton); },
+        test::whileModal([&] { QTest::mouseClick(control<QPushButton>(*w, "cmdResult"), Qt::LeftButton); },
                          [&] {
                              review.line = windows->frmResult().lblReview->text();
                              const QImage grabbed = windows->frmResult().grab().toImage();
@@ -291,7 +293,7 @@ TEST_F(ReferenceJudgeWindow, DrawingsOfAnOrdinaryHandAreTaken)
             startDrawingDrill({compoundLine(headword, reading), compoundLine("一", "いち")});
             draw(simulateDrawing(dictgen::toCodePoints(headword), strokeTable(), ordinaryModel, random));
             EXPECT_EQ(result(), "right");
-            QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
         }
     }
     EXPECT_TRUE(boxes.boxes().empty());
@@ -322,12 +324,12 @@ TEST_F(ReferenceJudgeWindow, AStrokeDrawnBackwardsOrLeftOutIsRefusedAndTheDialog
         SCOPED_TRACE(row.name);
         startDrawingDrill({compoundLine(row.headword, row.reading), compoundLine("一", "いち")});
         draw(row.alter(simulateDrawing(dictgen::toCodePoints(row.headword), strokeTable(), ordinaryModel, random)));
-        const QString wrong = w->txtHazureNum->text();
+        const QString wrong = control<QLineEdit>(*w, "txtHazureNum")->text();
         const Review review = resultWithReview();
-        EXPECT_NE(w->txtHazureNum->text(), wrong);
+        EXPECT_NE(control<QLineEdit>(*w, "txtHazureNum")->text(), wrong);
         EXPECT_EQ(review.line, QString::fromUtf8(row.line));
         EXPECT_TRUE(review.modelShown);
-        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
     }
 }
 
@@ -352,12 +354,12 @@ TEST_F(ReferenceJudgeWindow, ALookAlikeSlipIsRefusedAndTheDialogNamesTheKanji)
         startDrawingDrill({compoundLine(row.headword, row.reading), compoundLine("一", "いち")});
         draw(placeCompound(dictgen::toCodePoints(row.slip), strokeTable(), upright));
         EXPECT_EQ(resultWithReview().line, QString::fromUtf8(row.line));
-        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
         for (int t = 0; t < 3; ++t) {
             startDrawingDrill({compoundLine(row.headword, row.reading), compoundLine("一", "いち")});
             draw(simulateDrawing(dictgen::toCodePoints(row.headword), strokeTable(), ordinaryModel, random));
             EXPECT_EQ(result(), "right");
-            QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
         }
     }
 }
@@ -369,7 +371,7 @@ TEST_F(ReferenceJudgeWindow, UnderTheExactJudgeTheDialogNamesTheItemThatWouldHav
     const std::vector<KanjiPose> smallAndTurned{{0.85, 3.0}, {0.85, -3.0}};
     draw(placeCompound(dictgen::toCodePoints("学校"), strokeTable(), smallAndTurned));
     EXPECT_EQ(resultWithReview().line, QStringLiteral("設定メニューの「ゆるやかに判定する」なら正解でした"));
-    QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
 
     // Pairs that differ from the stored code are the strokes named.
     startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
@@ -392,7 +394,7 @@ int redPixels(const QImage &image, const QRect &area)
 TEST_F(ReferenceJudgeWindow, TheMisfitStrokesShowInRedBelowTheDescribedControls)
 {
     const auto drawWrong = [this] {
-        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
         startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
         drawWithBackwards("時間", {2});
     };
@@ -415,7 +417,7 @@ TEST_F(ReferenceJudgeWindow, WithoutReferenceStrokesOnlyTheFaceShowsTheCompound)
 {
     std::filesystem::remove(dir.path() / "dictionary/kanji-strokes.dat");
     const auto drawWrong = [this] {
-        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
         startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
         draw(without(placeCompound(dictgen::toCodePoints("時間"), strokeTable(), upright), 0));
     };
@@ -437,7 +439,7 @@ TEST_F(ReferenceJudgeWindow, TheDescribedControlsOfTheDialogStayAsTheyWere)
     startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
     draw(without(placeCompound(dictgen::toCodePoints("時間"), strokeTable(), upright), 0));
     w->state.showResult = 1;
-    test::whileModal([&] { QTest::mouseClick(w->cmdResult, Qt::LeftButton); },
+    test::whileModal([&] { QTest::mouseClick(control<QPushButton>(*w, "cmdResult"), Qt::LeftButton); },
                      [&] {
                          const struct {
                              QWidget *control;
@@ -531,7 +533,7 @@ TEST_F(ReferenceJudgeWindow, TheCompoundShowsInTheStrokeOrderFaceTwoKanjiToARowE
             expectTheNewAreaLaidOut(windows->frmResult());
         });
         EXPECT_GT(darkPixels(review.picture, windows->frmResult().imgOrder->geometry()), 400);
-        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
     }
 
     const WithoutStrokeOrderFace noFace;
@@ -568,7 +570,7 @@ TEST_F(ReferenceJudgeWindow, TheMisfitNumbersCountWithinTheirKanjiAndNoneCoversA
         EXPECT_EQ(texts, expected);
     };
     const auto drawWrong = [&] {
-        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
         startDrawingDrill({compoundLine("鍵盤", "けんばん"), compoundLine("一", "いち")});
         drawWithBackwards("鍵盤", every);
     };
@@ -598,7 +600,7 @@ protected:
 
 TEST_F(TolerantJudgeButton, TurnsTheJudgeOnAsTheMenuItemDoes)
 {
-    const QString wrong = w->txtHazureNum->text();
+    const QString wrong = control<QLineEdit>(*w, "txtHazureNum")->text();
     resultWithReview([&] {
         QPushButton *button = windows->frmResult().cmdTolerant;
         ASSERT_TRUE(button->isVisible());
@@ -609,12 +611,12 @@ TEST_F(TolerantJudgeButton, TurnsTheJudgeOnAsTheMenuItemDoes)
 
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(w->state.tolerantJudge, 1);
-        EXPECT_TRUE(w->cmdTolerant->isChecked());
+        EXPECT_TRUE(control<QAction>(*w, "cmdTolerant")->isChecked());
         EXPECT_EQ(dir.read("Setup.ini"), "[SETUP]\r\nTolerantJudge=1\r\n");
         EXPECT_FALSE(button->isEnabled());
         EXPECT_EQ(windows->frmResult().focusWidget(), windows->frmResult().cmdHazure);
     });
-    EXPECT_NE(w->txtHazureNum->text(), wrong); // this answer stays wrong
+    EXPECT_NE(control<QLineEdit>(*w, "txtHazureNum")->text(), wrong); // this answer stays wrong
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
@@ -631,7 +633,7 @@ TEST_F(TolerantJudgeButton, AnUnwritableSetupIniShowsTheErrorAndKeepsTheExactJud
     EXPECT_EQ(boxes.boxes()[0].kind, MessageKind::Error);
     EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("Unable to write to ") + setupIniPath());
     EXPECT_EQ(w->state.tolerantJudge, 0);
-    EXPECT_FALSE(w->cmdTolerant->isChecked());
+    EXPECT_FALSE(control<QAction>(*w, "cmdTolerant")->isChecked());
 }
 
 // Nothing to offer when the tolerant judge is on or would refuse the drawing too.
@@ -643,7 +645,7 @@ TEST_F(ReferenceJudgeWindow, TheButtonIsOnlyOfferedWhenTheTolerantJudgeWouldTake
         startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
         drawWithBackwards("時間", {2});
         resultWithReview([&] { EXPECT_FALSE(windows->frmResult().cmdTolerant->isVisible()); });
-        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
     }
 }
 

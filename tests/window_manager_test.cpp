@@ -19,6 +19,7 @@
 #include "tests/support/running_program.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/x_desktop.h"
+#include "tests/support/controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,6 +34,7 @@
 #include <string>
 
 using namespace fudemaru;
+using test::control;
 using test::waitFor;
 using test::xdotool;
 
@@ -140,13 +142,13 @@ TEST_P(ModalWindows, MinimisingTheMainWindowTakesItAlongAndRestoringBringsItBack
 INSTANTIATE_TEST_SUITE_P(
     EveryOne, ModalWindows,
     testing::Values(
-        ModalWindow{"question_settings", [](WindowSet &s) { s.frmMain().cmdStart->click(); }, {59, 40}},
-        ModalWindow{"basic_settings", [](WindowSet &s) { s.frmMain().cmdSetup->trigger(); }, {51, 40}},
-        ModalWindow{"add_entry", [](WindowSet &s) { s.frmMain().cmdAdd->trigger(); }, {28, 20}},
+        ModalWindow{"question_settings", [](WindowSet &s) { control<QPushButton>(s.frmMain(), "cmdStart")->click(); }, {59, 40}},
+        ModalWindow{"basic_settings", [](WindowSet &s) { control<QAction>(s.frmMain(), "cmdSetup")->trigger(); }, {51, 40}},
+        ModalWindow{"add_entry", [](WindowSet &s) { control<QAction>(s.frmMain(), "cmdAdd")->trigger(); }, {28, 20}},
         ModalWindow{"self_grading", [](WindowSet &s) { s.frmMain().showSelfGrading(); }, {51, 40}},
         ModalWindow{"summary", [](WindowSet &s) { s.frmMain().showSummary(); }, {44, 40}},
-        ModalWindow{"mistakes", [](WindowSet &s) { s.frmMain().cmdErrorShow->trigger(); }, {9, 40}},
-        ModalWindow{"about", [](WindowSet &s) { s.frmMain().cmdAbout->trigger(); }, {38, 40}},
+        ModalWindow{"mistakes", [](WindowSet &s) { control<QAction>(s.frmMain(), "cmdErrorShow")->trigger(); }, {9, 40}},
+        ModalWindow{"about", [](WindowSet &s) { control<QAction>(s.frmMain(), "cmdAbout")->trigger(); }, {38, 40}},
         ModalWindow{"message_box", [](WindowSet &) { showMessage(QStringLiteral("出題数が指定されていません")); }, {}, false}),
     [](const testing::TestParamInfo<ModalWindow> &info) { return std::string(info.param.name); });
 
@@ -158,7 +160,7 @@ TEST(StackedModalWindows, TheWholeStackComesBackWithTheTopmostOnTop)
     WindowSet windows(QString::fromStdString(dir.path().string()));
     windows.frmMain().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.frmMain()));
-    test::whileModal([&] { windows.frmMain().cmdStart->click(); }, [&] {
+    test::whileModal([&] { control<QPushButton>(windows.frmMain(), "cmdStart")->click(); }, [&] {
         ASSERT_TRUE(waitFor([&] { return windows.frmAnswer().isActiveWindow(); }));
         test::whileModal([] { showMessage(QStringLiteral("問題集が指定されていません")); }, [&] {
             QWidget *box = QApplication::activeModalWidget();
@@ -224,7 +226,7 @@ TEST(QuestionSettingsClose, TheWindowManagersCloseRequestIsRefused)
     CloseRequests requests;
     windows.frmAnswer().installEventFilter(&requests);
     bool closedByCancel = false;
-    test::whileModal([&] { windows.frmMain().cmdStart->click(); }, [&] {
+    test::whileModal([&] { control<QPushButton>(windows.frmMain(), "cmdStart")->click(); }, [&] {
         ASSERT_TRUE(waitFor([&] { return windows.frmAnswer().isActiveWindow(); }));
         // openbox's key for Close, on the window that has the focus.
         xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});

@@ -28,9 +28,14 @@ IdiomQuestionBox::IdiomQuestionBox()
 
 IdiomQuestionBox::~IdiomQuestionBox() = default;
 
+const QLineEdit *IdiomQuestionBox::questionBox() const
+{
+    return windows_->frmMain().findChild<const QLineEdit *>(QStringLiteral("txtQuestion"));
+}
+
 int IdiomQuestionBox::textRoom() const
 {
-    const QLineEdit *box = windows_->frmMain().txtQuestion;
+    const QLineEdit *box = questionBox();
     QStyleOptionFrame panel;
     panel.initFrom(box);
     panel.rect = box->rect();
@@ -45,7 +50,7 @@ int IdiomQuestionBox::textRoom() const
 
 int IdiomQuestionBox::textWidth(const QString &text) const
 {
-    return QFontMetrics(windows_->frmMain().txtQuestion->font()).horizontalAdvance(text);
+    return QFontMetrics(questionBox()->font()).horizontalAdvance(text);
 }
 
 } // namespace fudemaru
