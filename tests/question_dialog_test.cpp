@@ -70,8 +70,8 @@ struct Dialog {
     // Shown without a modal loop, so that the test acts on it directly.
     void open()
     {
-        program.windows.frmAnswer().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.windows.frmAnswer()));
+        frmAnswer().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frmAnswer()));
     }
 
     // The Start command, which shows the dialog modally; `inside` acts while it is open.
@@ -79,27 +79,27 @@ struct Dialog {
     void start(const std::function<void()> &inside)
     {
         bool ran = false;
-        QTimer::singleShot(0, &program.windows.frmAnswer(), [&] {
+        QTimer::singleShot(0, &frmAnswer(), [&] {
             ran = true;
-            EXPECT_TRUE(program.windows.frmAnswer().isVisible());
+            EXPECT_TRUE(frmAnswer().isVisible());
             inside();
-            if (program.windows.frmAnswer().isVisible()) {
+            if (frmAnswer().isVisible()) {
                 ADD_FAILURE() << "the dialog is still open";
-                program.windows.frmAnswer().close();
+                frmAnswer().close();
             }
         });
         QTest::mouseClick(control<QPushButton>(program.windows.frmMain(), "cmdStart"), Qt::LeftButton);
         EXPECT_TRUE(ran);
     }
 
-    void ok() { QTest::mouseClick(program.windows.frmAnswer().cmdOk, Qt::LeftButton); }
+    void ok() { QTest::mouseClick(frmAnswer().cmdOk, Qt::LeftButton); }
 
     void typeCount(const QString &count)
     {
-        program.windows.frmAnswer().cseQuestionNum->setFocus();
-        program.windows.frmAnswer().cseQuestionNum->selectAll();
-        QTest::keyClick(program.windows.frmAnswer().cseQuestionNum, Qt::Key_Delete);
-        test::commitText(program.windows.frmAnswer().cseQuestionNum, count);
+        frmAnswer().cseQuestionNum->setFocus();
+        frmAnswer().cseQuestionNum->selectAll();
+        QTest::keyClick(frmAnswer().cseQuestionNum, Qt::Key_Delete);
+        test::commitText(frmAnswer().cseQuestionNum, count);
     }
 
     // Starts a drill with the dialog's OK and answers its questions in turn; the summary
@@ -109,7 +109,7 @@ struct Dialog {
         open();
         choose();
         ok();
-        ASSERT_FALSE(program.windows.frmAnswer().isVisible());
+        ASSERT_FALSE(frmAnswer().isVisible());
         for (std::size_t i = 0; i < answers.size(); ++i) {
             if (i + 1 == answers.size()) {
                 QTimer::singleShot(0, [] {
@@ -128,7 +128,7 @@ struct Dialog {
     {
         runDrill(
             [this, n = answers.size()] {
-                clickIndicator(program.windows.frmAnswer().chkRandom);
+                clickIndicator(frmAnswer().chkRandom);
                 typeCount(QString::number(n));
             },
             answers);
@@ -136,6 +136,8 @@ struct Dialog {
 
     test::TempDir dir;
     test::Program program;
+    // The dialog under test.
+    TfrmAnswer &frmAnswer() { return program.windows.frmAnswer(); }
     DrillState &state = program.windows.frmMain().state;
 };
 
@@ -163,7 +165,7 @@ TEST(QuestionDialog, FirstShowingSelectsCompoundsAndReading)
 {
     Dialog d;
     d.open();
-    TfrmAnswer *f = &d.program.windows.frmAnswer();
+    TfrmAnswer *f = &d.frmAnswer();
     EXPECT_EQ(f->windowTitle(), text("出題の設定"));
     EXPECT_EQ(f->rgpQuestionFile->itemIndex(), 0);
     EXPECT_EQ(f->rgpQuestionType->itemIndex(), 0);
@@ -188,7 +190,7 @@ TEST(QuestionDialog, WordListAndQuestionTypeChangeTheMainWindowAtOnce)
 {
     Dialog d;
     d.open();
-    TfrmAnswer *f = &d.program.windows.frmAnswer();
+    TfrmAnswer *f = &d.frmAnswer();
     const QString compoundTypes[] = {text("読み"), text("書き")};
     const QString idiomTypes[] = {text("読み"), text("意味")};
     const struct {
@@ -228,10 +230,10 @@ TEST(QuestionDialog, CancelClosesAndLeavesTheChoicesInPlace)
 {
     Dialog d;
     d.start([&] {
-        clickIndicator(d.program.windows.frmAnswer().rgpQuestionFile->itemButton(1));
-        clickIndicator(d.program.windows.frmAnswer().rgpQuestionType->itemButton(1));
-        clickIndicator(d.program.windows.frmAnswer().chkRandom);
-        QTest::mouseClick(d.program.windows.frmAnswer().cmdCancel, Qt::LeftButton);
+        clickIndicator(d.frmAnswer().rgpQuestionFile->itemButton(1));
+        clickIndicator(d.frmAnswer().rgpQuestionType->itemButton(1));
+        clickIndicator(d.frmAnswer().chkRandom);
+        QTest::mouseClick(d.frmAnswer().cmdCancel, Qt::LeftButton);
     });
     EXPECT_EQ(control<QLabel>(d.program.windows.frmMain(), "lblQuestion")->text(), text("次の意味の四字熟語はなに？"));
     EXPECT_EQ(shown(d.program.windows), idiomWritingLayout);
@@ -244,9 +246,9 @@ TEST(QuestionDialog, CancelClosesAndLeavesTheChoicesInPlace)
 
     // The next showing chooses 熟語 and 読み again, which restores the reading layout.
     d.open();
-    EXPECT_EQ(d.program.windows.frmAnswer().rgpQuestionFile->itemIndex(), 0);
-    EXPECT_EQ(d.program.windows.frmAnswer().rgpQuestionType->itemIndex(), 0);
-    EXPECT_FALSE(d.program.windows.frmAnswer().chkRandom->isChecked());
+    EXPECT_EQ(d.frmAnswer().rgpQuestionFile->itemIndex(), 0);
+    EXPECT_EQ(d.frmAnswer().rgpQuestionType->itemIndex(), 0);
+    EXPECT_FALSE(d.frmAnswer().chkRandom->isChecked());
     EXPECT_EQ(d.state.noRandom, 0);
     EXPECT_EQ(control<QLabel>(d.program.windows.frmMain(), "lblQuestion")->text(), text("次の漢字の読みはなに？"));
     EXPECT_EQ(shown(d.program.windows), readingLayout);
@@ -256,9 +258,9 @@ TEST(QuestionDialog, EscDoesNothing)
 {
     Dialog d;
     d.start([&] {
-        QTest::keyClick(d.program.windows.frmAnswer().chkRandom, Qt::Key_Escape);
-        EXPECT_TRUE(d.program.windows.frmAnswer().isVisible());
-        QTest::mouseClick(d.program.windows.frmAnswer().cmdCancel, Qt::LeftButton);
+        QTest::keyClick(d.frmAnswer().chkRandom, Qt::Key_Escape);
+        EXPECT_TRUE(d.frmAnswer().isVisible());
+        QTest::mouseClick(d.frmAnswer().cmdCancel, Qt::LeftButton);
     });
 }
 
@@ -288,10 +290,10 @@ TEST(QuestionDialog, OkStartsTheDrillWithItsFirstQuestion)
             d.state.timeReload = 6;
         }
         d.start([&] {
-            clickIndicator(d.program.windows.frmAnswer().rgpQuestionFile->itemButton(row.file));
-            clickIndicator(d.program.windows.frmAnswer().rgpQuestionType->itemButton(row.type));
+            clickIndicator(d.frmAnswer().rgpQuestionFile->itemButton(row.file));
+            clickIndicator(d.frmAnswer().rgpQuestionType->itemButton(row.type));
             if (row.fileOrder)
-                clickIndicator(d.program.windows.frmAnswer().chkRandom);
+                clickIndicator(d.frmAnswer().chkRandom);
             d.typeCount(QStringLiteral("3"));
             d.ok();
         });
@@ -318,8 +320,8 @@ TEST(QuestionDialog, OkStartsTheDrillWithItsFirstQuestion)
         EXPECT_EQ(control<QAction>(d.program.windows.frmMain(), "cmdClear1")->isEnabled(), row.clearEnabled);
         EXPECT_EQ(control<ClockTimer>(d.program.windows.frmMain(), "tmrTimer")->isActive(), row.timeLimit);
         EXPECT_EQ(d.state.timeLeft, row.timeLimit ? 6 : 0);
-        EXPECT_TRUE(d.program.windows.frmAnswer().chkSameQuestion->isEnabled());
-        EXPECT_TRUE(d.program.windows.frmAnswer().chkErrorOnly->isEnabled());
+        EXPECT_TRUE(d.frmAnswer().chkSameQuestion->isEnabled());
+        EXPECT_TRUE(d.frmAnswer().chkErrorOnly->isEnabled());
         EXPECT_TRUE(d.program.boxes.boxes().empty());
     }
 }
@@ -346,14 +348,14 @@ TEST(QuestionDialog, ACountOutsideTheRangeIsPulledIntoItBeforeOkReadsIt)
         d.start([&] {
             d.typeCount(row.typed);
             if (row.enterInTheBox)
-                QTest::keyClick(d.program.windows.frmAnswer().cseQuestionNum, Qt::Key_Return);
+                QTest::keyClick(d.frmAnswer().cseQuestionNum, Qt::Key_Return);
             else
                 d.ok();
         });
         EXPECT_TRUE(d.program.boxes.boxes().empty());
         EXPECT_EQ(d.state.questionTotal, row.total);
         EXPECT_EQ(d.state.lastQuestionNum, row.total);
-        EXPECT_EQ(d.program.windows.frmAnswer().cseQuestionNum->text(), QString::number(row.total));
+        EXPECT_EQ(d.frmAnswer().cseQuestionNum->text(), QString::number(row.total));
         EXPECT_FALSE(idle(d.program.windows));
     }
 }
@@ -363,17 +365,17 @@ TEST(QuestionDialog, OkWithoutAWordListStopsAfterRecordingTheChoice)
     Dialog d;
     d.open();
     d.state.askedCount = 4;
-    d.program.windows.frmAnswer().rgpQuestionFile->setItemIndex(-1);
+    d.frmAnswer().rgpQuestionFile->setItemIndex(-1);
     d.typeCount(QStringLiteral("5"));
     d.ok();
     EXPECT_EQ(d.program.boxes.texts(), std::vector<QString>{text("問題集が指定されていません")});
     EXPECT_EQ(d.program.boxes.boxes()[0].kind, MessageKind::Plain);
-    EXPECT_TRUE(d.program.windows.frmAnswer().isVisible());
+    EXPECT_TRUE(d.frmAnswer().isVisible());
     EXPECT_EQ(d.state.askedCount, 0);
     EXPECT_EQ(d.state.questionTotal, 5);
     EXPECT_EQ(d.state.lastQuestionNum, 5);
     EXPECT_EQ(d.state.lastQuestionFile, -1);
-    EXPECT_FALSE(d.program.windows.frmAnswer().chkSameQuestion->isEnabled());
+    EXPECT_FALSE(d.frmAnswer().chkSameQuestion->isEnabled());
     EXPECT_TRUE(idle(d.program.windows));
 }
 
@@ -391,12 +393,12 @@ TEST(QuestionDialog, OkWithAMissingWordListShowsTheErrorAndKeepsStepsOneToSix)
     EXPECT_EQ(d.program.boxes.boxes()[0].kind, MessageKind::Error);
     EXPECT_EQ(d.program.boxes.boxes()[0].text,
               QStringLiteral("Cannot open file ") + QString::fromStdString(d.dir.dir()) + QStringLiteral("dictionary/jyukugo.txt"));
-    EXPECT_TRUE(d.program.windows.frmAnswer().isVisible());
+    EXPECT_TRUE(d.frmAnswer().isVisible());
     EXPECT_TRUE(idle(d.program.windows));
     EXPECT_EQ(d.state.questionTotal, 10);
     EXPECT_EQ(d.state.lastHazureCount, 0);
-    EXPECT_TRUE(d.program.windows.frmAnswer().chkSameQuestion->isEnabled());
-    EXPECT_TRUE(d.program.windows.frmAnswer().chkErrorOnly->isEnabled());
+    EXPECT_TRUE(d.frmAnswer().chkSameQuestion->isEnabled());
+    EXPECT_TRUE(d.frmAnswer().chkErrorOnly->isEnabled());
     EXPECT_EQ(d.state.moPrevQuestion.count() + d.state.moError.count() + d.state.moQuestion.count()
                   + d.state.moAnswer.count(),
               0);
@@ -409,13 +411,13 @@ TEST(QuestionDialog, ReplayBoxesImposeThePreviousDrillAndLockTheOtherChoices)
     // Idioms, 2 questions in file order: the first answered right, the second wrong.
     d.runDrill(
         [&] {
-            clickIndicator(d.program.windows.frmAnswer().rgpQuestionFile->itemButton(1));
-            clickIndicator(d.program.windows.frmAnswer().chkRandom);
+            clickIndicator(d.frmAnswer().rgpQuestionFile->itemButton(1));
+            clickIndicator(d.frmAnswer().chkRandom);
             d.typeCount(QStringLiteral("2"));
         },
         {text("いちごいちえ"), text("まちがい")});
     ASSERT_EQ(d.state.lastHazureCount, 1);
-    TfrmAnswer *f = &d.program.windows.frmAnswer();
+    TfrmAnswer *f = &d.frmAnswer();
     d.open();
     ASSERT_TRUE(f->chkSameQuestion->isEnabled());
     ASSERT_TRUE(f->chkErrorOnly->isEnabled());
@@ -476,12 +478,12 @@ TEST(QuestionDialog, MistakesOnlyAfterADrillWithoutMistakesIsRefused)
     d.runCompoundDrill({text("みやげ"), text("おとな")});
     ASSERT_EQ(d.state.lastHazureCount, 0);
     d.open();
-    clickIndicator(d.program.windows.frmAnswer().chkErrorOnly);
+    clickIndicator(d.frmAnswer().chkErrorOnly);
     EXPECT_EQ(d.program.boxes.texts(), std::vector<QString>{text("前回は全問正解しています")});
-    EXPECT_FALSE(d.program.windows.frmAnswer().chkErrorOnly->isChecked());
+    EXPECT_FALSE(d.frmAnswer().chkErrorOnly->isChecked());
     EXPECT_EQ(d.state.errorOnly, 0);
-    for (QWidget *free : std::initializer_list<QWidget *>{d.program.windows.frmAnswer().chkSameQuestion, d.program.windows.frmAnswer().chkErrorOnly, d.program.windows.frmAnswer().chkRandom,
-                                                          d.program.windows.frmAnswer().rgpQuestionFile, d.program.windows.frmAnswer().cseQuestionNum})
+    for (QWidget *free : std::initializer_list<QWidget *>{d.frmAnswer().chkSameQuestion, d.frmAnswer().chkErrorOnly, d.frmAnswer().chkRandom,
+                                                          d.frmAnswer().rgpQuestionFile, d.frmAnswer().cseQuestionNum})
         EXPECT_TRUE(free->isEnabled());
 }
 
@@ -497,14 +499,14 @@ TEST(QuestionDialog, FileOrderTakesTheReplayBoxesAwayAndGivesThemBackOnlyAfterAD
         if (row.previousDrill)
             d.runCompoundDrill({text("みやげ")});
         d.open();
-        clickIndicator(d.program.windows.frmAnswer().chkRandom);
+        clickIndicator(d.frmAnswer().chkRandom);
         EXPECT_EQ(d.state.noRandom, 1);
-        EXPECT_FALSE(d.program.windows.frmAnswer().chkSameQuestion->isEnabled());
-        EXPECT_FALSE(d.program.windows.frmAnswer().chkErrorOnly->isEnabled());
-        clickIndicator(d.program.windows.frmAnswer().chkRandom);
+        EXPECT_FALSE(d.frmAnswer().chkSameQuestion->isEnabled());
+        EXPECT_FALSE(d.frmAnswer().chkErrorOnly->isEnabled());
+        clickIndicator(d.frmAnswer().chkRandom);
         EXPECT_EQ(d.state.noRandom, 0);
-        EXPECT_EQ(d.program.windows.frmAnswer().chkSameQuestion->isEnabled(), row.previousDrill);
-        EXPECT_EQ(d.program.windows.frmAnswer().chkErrorOnly->isEnabled(), row.previousDrill);
+        EXPECT_EQ(d.frmAnswer().chkSameQuestion->isEnabled(), row.previousDrill);
+        EXPECT_EQ(d.frmAnswer().chkErrorOnly->isEnabled(), row.previousDrill);
     }
 }
 
@@ -514,22 +516,22 @@ TEST(QuestionDialog, AReplayBoxCheckedOverFileOrderKeepsTheOtherLocked)
 {
     Dialog d(false);
     d.open();
-    clickIndicator(d.program.windows.frmAnswer().chkRandom);
+    clickIndicator(d.frmAnswer().chkRandom);
     d.ok();
     ASSERT_EQ(d.program.boxes.boxes().size(), 1u) << "the OK did not fail";
-    ASSERT_TRUE(d.program.windows.frmAnswer().chkRandom->isChecked());
-    ASSERT_TRUE(d.program.windows.frmAnswer().chkSameQuestion->isEnabled());
+    ASSERT_TRUE(d.frmAnswer().chkRandom->isChecked());
+    ASSERT_TRUE(d.frmAnswer().chkSameQuestion->isEnabled());
 
-    clickIndicator(d.program.windows.frmAnswer().chkSameQuestion);
-    EXPECT_TRUE(d.program.windows.frmAnswer().chkSameQuestion->isChecked());
-    EXPECT_FALSE(d.program.windows.frmAnswer().chkRandom->isChecked());
+    clickIndicator(d.frmAnswer().chkSameQuestion);
+    EXPECT_TRUE(d.frmAnswer().chkSameQuestion->isChecked());
+    EXPECT_FALSE(d.frmAnswer().chkRandom->isChecked());
     EXPECT_EQ(d.state.noRandom, 0);
-    for (QWidget *locked : std::initializer_list<QWidget *>{d.program.windows.frmAnswer().chkErrorOnly, d.program.windows.frmAnswer().chkRandom})
+    for (QWidget *locked : std::initializer_list<QWidget *>{d.frmAnswer().chkErrorOnly, d.frmAnswer().chkRandom})
         EXPECT_FALSE(locked->isEnabled());
 
     // Unchecked, it gives back what it locked.
-    clickIndicator(d.program.windows.frmAnswer().chkSameQuestion);
-    for (QWidget *free : std::initializer_list<QWidget *>{d.program.windows.frmAnswer().chkErrorOnly, d.program.windows.frmAnswer().chkRandom})
+    clickIndicator(d.frmAnswer().chkSameQuestion);
+    for (QWidget *free : std::initializer_list<QWidget *>{d.frmAnswer().chkErrorOnly, d.frmAnswer().chkRandom})
         EXPECT_TRUE(free->isEnabled());
 }
 
@@ -549,20 +551,20 @@ TEST(QuestionDialog, AfterStopNothingIsOfferedForReplay)
         d.runCompoundDrill({text("みやげ"), text("まちがい")});
         d.open();
         if (row.replay)
-            clickIndicator(d.program.windows.frmAnswer().*row.replay);
+            clickIndicator(d.frmAnswer().*row.replay);
         d.ok();
         ASSERT_FALSE(idle(d.program.windows));
         QTest::mouseClick(control<QPushButton>(d.program.windows.frmMain(), "cmdStop"), Qt::LeftButton);
         ASSERT_TRUE(idle(d.program.windows));
 
         d.open();
-        EXPECT_FALSE(d.program.windows.frmAnswer().chkSameQuestion->isEnabled());
-        EXPECT_FALSE(d.program.windows.frmAnswer().chkErrorOnly->isEnabled());
-        EXPECT_FALSE(d.program.windows.frmAnswer().chkSameQuestion->isChecked());
-        EXPECT_FALSE(d.program.windows.frmAnswer().chkErrorOnly->isChecked());
-        EXPECT_TRUE(d.program.windows.frmAnswer().chkRandom->isEnabled());
-        EXPECT_TRUE(d.program.windows.frmAnswer().rgpQuestionFile->isEnabled());
-        EXPECT_TRUE(d.program.windows.frmAnswer().cseQuestionNum->isEnabled());
+        EXPECT_FALSE(d.frmAnswer().chkSameQuestion->isEnabled());
+        EXPECT_FALSE(d.frmAnswer().chkErrorOnly->isEnabled());
+        EXPECT_FALSE(d.frmAnswer().chkSameQuestion->isChecked());
+        EXPECT_FALSE(d.frmAnswer().chkErrorOnly->isChecked());
+        EXPECT_TRUE(d.frmAnswer().chkRandom->isEnabled());
+        EXPECT_TRUE(d.frmAnswer().rgpQuestionFile->isEnabled());
+        EXPECT_TRUE(d.frmAnswer().cseQuestionNum->isEnabled());
         EXPECT_EQ(d.state.sameQuestion + d.state.errorOnly, 0);
     }
 }
@@ -572,9 +574,9 @@ TEST(QuestionDialog, TabGoesThroughTheControlsInTheirOrder)
     Dialog d;
     d.runCompoundDrill({text("みやげ")}); // the replay boxes take the focus too
     d.open();
-    d.program.windows.frmAnswer().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.program.windows.frmAnswer()));
-    TfrmAnswer *f = &d.program.windows.frmAnswer();
+    d.frmAnswer().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.frmAnswer()));
+    TfrmAnswer *f = &d.frmAnswer();
     // The described controls in their order, then the area below them.
     std::vector<QWidget *> order = {f->chkSameQuestion, f->chkErrorOnly, f->chkRandom,
                                     f->rgpQuestionType->itemButton(0), f->cseQuestionNum,
@@ -595,25 +597,25 @@ TEST(QuestionDialog, MinimisingAndRestoringKeepsTheChoicesMade)
 {
     Dialog d;
     d.open();
-    d.program.windows.frmAnswer().rgpQuestionFile->setItemIndex(1);
-    d.program.windows.frmAnswer().rgpQuestionType->setItemIndex(1);
-    d.program.windows.frmAnswer().chkRandom->setChecked(true);
-    d.program.windows.frmAnswer().setWindowState(Qt::WindowMinimized);
-    d.program.windows.frmAnswer().setWindowState(Qt::WindowNoState);
-    EXPECT_TRUE(d.program.windows.frmAnswer().isVisible());
-    EXPECT_EQ(d.program.windows.frmAnswer().rgpQuestionFile->itemIndex(), 1);
-    EXPECT_EQ(d.program.windows.frmAnswer().rgpQuestionType->itemIndex(), 1);
-    EXPECT_TRUE(d.program.windows.frmAnswer().chkRandom->isChecked());
+    d.frmAnswer().rgpQuestionFile->setItemIndex(1);
+    d.frmAnswer().rgpQuestionType->setItemIndex(1);
+    d.frmAnswer().chkRandom->setChecked(true);
+    d.frmAnswer().setWindowState(Qt::WindowMinimized);
+    d.frmAnswer().setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(d.frmAnswer().isVisible());
+    EXPECT_EQ(d.frmAnswer().rgpQuestionFile->itemIndex(), 1);
+    EXPECT_EQ(d.frmAnswer().rgpQuestionType->itemIndex(), 1);
+    EXPECT_TRUE(d.frmAnswer().chkRandom->isChecked());
     EXPECT_EQ(d.program.windows.frmMain().state.writeMode, 1);
     EXPECT_EQ(d.program.windows.frmMain().state.yojiMode, 1);
-    d.program.windows.frmAnswer().close();
+    d.frmAnswer().close();
 }
 
 TEST(QuestionDialog, RadioItemsAreDrawnInsideTheirGroupFrames)
 {
     Dialog d;
     d.open();
-    for (RadioGroup *group : {d.program.windows.frmAnswer().rgpQuestionFile, d.program.windows.frmAnswer().rgpQuestionType}) {
+    for (RadioGroup *group : {d.frmAnswer().rgpQuestionFile, d.frmAnswer().rgpQuestionType}) {
         SCOPED_TRACE(group->title().toStdString());
         // The frame's top and bottom lines, found down a column right of every item.
         const QImage image = group->grab().toImage();
@@ -633,7 +635,7 @@ TEST(QuestionDialog, RadioItemsAreDrawnInsideTheirGroupFrames)
             EXPECT_GE(item.height(), group->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight)) << "item " << i;
         }
     }
-    d.program.windows.frmAnswer().close();
+    d.frmAnswer().close();
 }
 
 } // namespace
