@@ -1,7 +1,7 @@
 #include "app/TfrmMain.h"
 
 #include "app/main_commands.h"
-#include "app/window_set.h"
+#include "app/main_dialogs.h"
 #include "data/accepted_answers.h"
 #include "dialogs/TfrmAllEnd.h"
 #include "dialogs/TfrmAnswer.h"
@@ -39,8 +39,9 @@
 
 namespace fudemaru {
 
-TfrmMain::TfrmMain(QString programDir)
+TfrmMain::TfrmMain(QString programDir, MainDialogs &dialogs)
     : programDir_(std::move(programDir))
+    , dialogs_(dialogs)
     , flow_(state, *this, [] { return std::rand(); })
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -60,7 +61,8 @@ TfrmMain::TfrmMain(QString programDir)
     adjustSize();
     move(178, 105);
     tmrTimer = new ClockTimer(std::chrono::seconds(1), this);
-    commands_ = std::make_unique<MainCommands>(*this);
+    tmrTimer->setObjectName(QStringLiteral("tmrTimer"));
+    commands_ = std::make_unique<MainCommands>(*this, dialogs_);
     keepModalWindowsWith(this);
     FormCreate();
 }
@@ -264,18 +266,19 @@ void TfrmMain::playSound(const std::string &path)
 
 bool TfrmMain::showSelfGrading()
 {
-    frmResult->showModalAt(*this, 40, 51);
-    return frmResult->accepted();
+    TfrmResult &result = dialogs_.frmResult();
+    result.showModalAt(*this, 40, 51);
+    return result.accepted();
 }
 
 void TfrmMain::showSummary()
 {
-    frmAllEnd->showModalAt(*this, 40, 44);
+    dialogs_.frmAllEnd().showModalAt(*this, 40, 44);
 }
 
 void TfrmMain::disableReplayBoxes()
 {
-    frmAnswer->disableReplayBoxes();
+    dialogs_.frmAnswer().disableReplayBoxes();
 }
 
 } // namespace fudemaru

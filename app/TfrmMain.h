@@ -21,14 +21,16 @@ namespace fudemaru {
 class ClockTimer;
 class DrawingPad;
 class MainCommands;
+class MainDialogs;
 
 // The main window: shows the question, takes the answer (typed, or drawn on the pad) and
 // carries every command (its menus: MainMenus; their handlers: MainCommands). It owns the
 // drill state and is the drill flow's view of it.
-class TfrmMain : public QMainWindow, public DrillView, public DrillWindow, public MainMenus {
+class TfrmMain : public QMainWindow, public DrillView, public DrillWindow, private MainMenus {
 public:
     // programDir: the folder of the executable; every file of the program lies there.
-    explicit TfrmMain(QString programDir);
+    // dialogs: what the window's commands open.
+    TfrmMain(QString programDir, MainDialogs &dialogs);
     ~TfrmMain() override;
 
     DrillState state;
@@ -67,7 +69,18 @@ public:
     void showSummary() override;
     void disableReplayBoxes() override;
 
-    // The controls, named as in the window's layout.
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    // The window's own command handler works its controls and menus.
+    friend class MainCommands;
+
+    // The controls, named as in the window's layout; each also has its name as its object
+    // name.
     QLabel *lblQuestion;
     QLineEdit *txtQuestion;
     QLabel *lblKanji;
@@ -92,19 +105,13 @@ public:
     // down.
     ClockTimer *tmrTimer;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
-
-private:
     void createControls(QWidget *client);
 
     void FormCreate();
     void FormShow();
 
     QString programDir_;
+    MainDialogs &dialogs_;
     bool shown_ = false;
     DrillFlow flow_;
     std::unique_ptr<DrillHistory> history_;

@@ -1,7 +1,7 @@
 #include "app/main_commands.h"
 
 #include "app/TfrmMain.h"
-#include "app/window_set.h"
+#include "app/main_dialogs.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmAdd.h"
 #include "dialogs/TfrmAnswer.h"
@@ -35,7 +35,9 @@ void setCommandEnabled(QPushButton *button, QAction *mainItem, QAction *popupIte
 
 } // namespace
 
-MainCommands::MainCommands(TfrmMain &window) : window_(window)
+MainCommands::MainCommands(TfrmMain &window, MainDialogs &dialogs)
+    : window_(window)
+    , dialogs_(dialogs)
 {
     const struct {
         QPushButton *button;
@@ -96,7 +98,7 @@ void MainCommands::enterCommandState(DrillView::CommandState commandState)
 
 void MainCommands::cmdStartClick()
 {
-    frmAnswer->showModalAt(window_, 40, 59);
+    dialogs_.frmAnswer().showModalAt(window_, 40, 59);
 }
 
 void MainCommands::cmdResultClick()
@@ -116,22 +118,22 @@ void MainCommands::cmdStopClick()
 
 void MainCommands::cmdErrorShowClick()
 {
-    frmErrorList->showModalAt(window_, 40, 9);
+    dialogs_.frmErrorList().showModalAt(window_, 40, 9);
 }
 
 void MainCommands::cmdAddClick()
 {
-    frmAdd->showModalAt(window_, 20, 28);
+    dialogs_.frmAdd().showModalAt(window_, 20, 28);
 }
 
 void MainCommands::cmdSetupClick()
 {
-    frmSetup->showModalAt(window_, 40, 51);
+    dialogs_.frmSetup().showModalAt(window_, 40, 51);
 }
 
 void MainCommands::cmdAcceptedClick()
 {
-    frmAcceptedDrawings->showModalAt(window_, 40, 9);
+    dialogs_.frmAcceptedDrawings().showModalAt(window_, 40, 9);
 }
 
 void MainCommands::cmdProgressClick()
@@ -140,7 +142,7 @@ void MainCommands::cmdProgressClick()
     ProgressWindow progress(window_.history(), window_.cmdStart->isEnabled());
     progress.showModalAt(window_, 30, 20);
     if (const std::optional<JournalDrill> &drill = progress.chosenDrill())
-        frmAnswer->startJournalDrill(*drill);
+        dialogs_.frmAnswer().startJournalDrill(*drill);
 }
 
 void MainCommands::cmdTolerantClick()
@@ -165,7 +167,7 @@ void MainCommands::cmdHelpClick()
 
 void MainCommands::cmdAboutClick()
 {
-    frmAbout->showModalAt(window_, 40, 38);
+    dialogs_.frmAbout().showModalAt(window_, 40, 38);
 }
 
 void MainCommands::cmdHomepageClick()

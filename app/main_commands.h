@@ -8,14 +8,16 @@ class QPoint;
 
 namespace fudemaru {
 
+class MainDialogs;
 class TfrmMain;
 
 // The main window's commands: each button, menu item and context-menu item bound to its
 // handler, and which commands a drill's state leaves enabled.
 class MainCommands {
 public:
-    // Binds the window's commands, its question timer and its pad's release.
-    explicit MainCommands(TfrmMain &window);
+    // Binds the window's commands, its question timer and its pad's release; the
+    // commands open the given dialogs.
+    MainCommands(TfrmMain &window, MainDialogs &dialogs);
 
     // Start only while Idle; Result and Stop only while Running; Clear only while a
     // compound is drawn.
@@ -40,6 +42,7 @@ private:
     void tmrTimerTimer();
 
     TfrmMain &window_;
+    MainDialogs &dialogs_;
 };
 
 } // namespace fudemaru

@@ -7,7 +7,7 @@ class QMenu;
 namespace fudemaru {
 
 // The main window's menu bar (MainMenu1) and context menu with their items, named as in
-// the window's layout. Each command of the Learning menu is also a button and an item
+// the window's layout; each also has its name as its object name. Each command of the Learning menu is also a button and an item
 // of the context menu.
 struct MainMenus {
     // Fills the window's menu bar and makes its context menu.

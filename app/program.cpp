@@ -46,7 +46,7 @@ int startAndRun(QApplication &application)
         const QString folder = programFolder(QApplication::arguments().value(0), QApplication::applicationFilePath());
         setTargetFolder(folder);
         WindowSet windows(folder);
-        frmMain->show();
+        windows.frmMain().show();
         if (const QString message = unusableFolderMessage(folder); !message.isEmpty())
             showMessage(message);
         application.exec();

@@ -12,48 +12,63 @@
 
 namespace fudemaru {
 
-TfrmMain *frmMain = nullptr;
-FormReference<TfrmAnswer> frmAnswer;
-FormReference<TfrmSetup> frmSetup;
-FormReference<TfrmAdd> frmAdd;
-FormReference<TfrmResult> frmResult;
-FormReference<TfrmAllEnd> frmAllEnd;
-FormReference<TfrmErrorList> frmErrorList;
-FormReference<TfrmAbout> frmAbout;
-FormReference<AcceptedDrawingsWindow> frmAcceptedDrawings;
-
 WindowSet::WindowSet(const QString &programDir)
-{
-    main_ = std::make_unique<TfrmMain>(programDir);
-    frmMain = main_.get();
-    TfrmMain *main = main_.get();
-    DrillState *state = &main->state;
-    prepare(frmAnswer, answer_, [=] { return std::make_unique<TfrmAnswer>(*state, *main); });
-    prepare(frmSetup, setup_, [=] { return std::make_unique<TfrmSetup>(*state); });
-    prepare(frmAdd, add_, [=] { return std::make_unique<TfrmAdd>(*state); });
-    prepare(frmResult, result_, [=] { return std::make_unique<TfrmResult>(*state, *main); });
-    prepare(frmAllEnd, allEnd_, [=] {
-        auto allEnd = std::make_unique<TfrmAllEnd>(*state, *main);
-        allEnd->setErrorList(*frmErrorList);
+    : main_(std::make_unique<TfrmMain>(programDir, *this))
+    , answer_([this] { return std::make_unique<TfrmAnswer>(main_->state, *main_); })
+    , setup_([this] { return std::make_unique<TfrmSetup>(main_->state); })
+    , add_([this] { return std::make_unique<TfrmAdd>(main_->state); })
+    , result_([this] { return std::make_unique<TfrmResult>(main_->state, *main_); })
+    , allEnd_([this] {
+        auto allEnd = std::make_unique<TfrmAllEnd>(main_->state, *main_);
+        allEnd->setErrorList(frmErrorList());
         return allEnd;
-    });
-    prepare(frmErrorList, errorList_, [=] { return std::make_unique<TfrmErrorList>(*state); });
-    prepare(frmAbout, about_, [] { return std::make_unique<TfrmAbout>(); });
-    prepare(frmAcceptedDrawings, acceptedDrawings_, [=] { return std::make_unique<AcceptedDrawingsWindow>(*state); });
+    })
+    , errorList_([this] { return std::make_unique<TfrmErrorList>(main_->state); })
+    , about_([] { return std::make_unique<TfrmAbout>(); })
+    , acceptedDrawings_([this] { return std::make_unique<AcceptedDrawingsWindow>(main_->state); })
+{
 }
 
-WindowSet::~WindowSet()
+WindowSet::~WindowSet() = default;
+
+TfrmAnswer &WindowSet::frmAnswer()
 {
-    release(frmAcceptedDrawings, acceptedDrawings_);
-    release(frmAbout, about_);
-    release(frmErrorList, errorList_);
-    release(frmAllEnd, allEnd_);
-    release(frmResult, result_);
-    release(frmAdd, add_);
-    release(frmSetup, setup_);
-    release(frmAnswer, answer_);
-    main_.reset();
-    frmMain = nullptr;
+    return answer_.get();
+}
+
+TfrmSetup &WindowSet::frmSetup()
+{
+    return setup_.get();
+}
+
+TfrmAdd &WindowSet::frmAdd()
+{
+    return add_.get();
+}
+
+TfrmResult &WindowSet::frmResult()
+{
+    return result_.get();
+}
+
+TfrmAllEnd &WindowSet::frmAllEnd()
+{
+    return allEnd_.get();
+}
+
+TfrmErrorList &WindowSet::frmErrorList()
+{
+    return errorList_.get();
+}
+
+TfrmAbout &WindowSet::frmAbout()
+{
+    return about_.get();
+}
+
+AcceptedDrawingsWindow &WindowSet::frmAcceptedDrawings()
+{
+    return acceptedDrawings_.get();
 }
 
 } // namespace fudemaru

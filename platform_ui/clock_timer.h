@@ -14,6 +14,8 @@ namespace fudemaru {
 // of its own calls check() when the next tick is due; a test that moves the program
 // clock by hand calls check() itself.
 class ClockTimer : public QObject {
+    Q_OBJECT
+
 public:
     ClockTimer(std::chrono::milliseconds interval, QObject *parent);
 

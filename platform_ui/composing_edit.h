@@ -8,6 +8,8 @@ namespace fudemaru {
 // method shows before it commits) can be committed on demand, so that its text is what
 // the user sees in it.
 class ComposingEdit : public QLineEdit {
+    Q_OBJECT
+
 public:
     using QLineEdit::QLineEdit;
 

@@ -43,24 +43,24 @@ TEST(TfrmAllEnd, TheVerdictFollowsTheFigures)
     // One dialog for all rows: every showing must recompute everything from the drill state.
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        frmMain->state.questionTotal = row.total;
-        frmMain->state.atariCount = row.correct;
-        frmAllEnd->show();
-        EXPECT_EQ(frmAllEnd->lblQuestionNumber->text(), row.questions);
-        EXPECT_EQ(frmAllEnd->lblAtariNum->text(), row.answered);
-        EXPECT_EQ(frmAllEnd->pnlResult->text(), row.verdict);
-        EXPECT_EQ(frmAllEnd->pnlResult->palette().color(QPalette::WindowText), row.colour);
-        EXPECT_EQ(frmAllEnd->pnlResult->palette().color(QPalette::Window), QColor(Qt::black));
-        EXPECT_EQ(frmAllEnd->cmdShowError->isEnabled(), row.mistakesButton);
-        frmAllEnd->cmdClose->click();
-        EXPECT_FALSE(frmAllEnd->isVisible());
+        program.windows.frmMain().state.questionTotal = row.total;
+        program.windows.frmMain().state.atariCount = row.correct;
+        program.windows.frmAllEnd().show();
+        EXPECT_EQ(program.windows.frmAllEnd().lblQuestionNumber->text(), row.questions);
+        EXPECT_EQ(program.windows.frmAllEnd().lblAtariNum->text(), row.answered);
+        EXPECT_EQ(program.windows.frmAllEnd().pnlResult->text(), row.verdict);
+        EXPECT_EQ(program.windows.frmAllEnd().pnlResult->palette().color(QPalette::WindowText), row.colour);
+        EXPECT_EQ(program.windows.frmAllEnd().pnlResult->palette().color(QPalette::Window), QColor(Qt::black));
+        EXPECT_EQ(program.windows.frmAllEnd().cmdShowError->isEnabled(), row.mistakesButton);
+        program.windows.frmAllEnd().cmdClose->click();
+        EXPECT_FALSE(program.windows.frmAllEnd().isVisible());
     }
 }
 
 TEST(TfrmAllEnd, TheMistakesListOpensOverTheSummaryWhichStaysOpen)
 {
     test::RunningProgram program;
-    DrillState &s = frmMain->state;
+    DrillState &s = program.windows.frmMain().state;
     s.questionTotal = 3;
     s.atariCount = 1;
     s.lastHazureCount = 2;
@@ -69,28 +69,28 @@ TEST(TfrmAllEnd, TheMistakesListOpensOverTheSummaryWhichStaysOpen)
     for (const char *a : {"土産", "漢字"})
         s.moAnswer.append(cp932::fromUtf8(a));
 
-    test::whileModal([] { frmAllEnd->showModalAt(*frmMain, 40, 44); },
-                     [] {
+    test::whileModal([&] { program.windows.frmAllEnd().showModalAt(program.windows.frmMain(), 40, 44); },
+                     [&] {
                          // The focus arrives with the activation of the window.
-                         EXPECT_TRUE(QTest::qWaitFor([] { return frmAllEnd->focusWidget() != nullptr; }, 20000));
-                         EXPECT_EQ(frmAllEnd->focusWidget(), frmAllEnd->cmdShowError);
-                         QTimer::singleShot(0, [] {
-                             EXPECT_TRUE(frmErrorList->isVisible());
-                             EXPECT_EQ(frmErrorList->pos(), frmMain->frameGeometry().topLeft() + QPoint(9, 40));
-                             ASSERT_EQ(frmErrorList->lstErrorList->count(), 2);
-                             EXPECT_EQ(frmErrorList->lstErrorList->item(0)->text(), QStringLiteral("みやげ"));
-                             EXPECT_EQ(frmErrorList->lstErrorList->item(1)->text(), QStringLiteral("かんじ"));
-                             frmErrorList->cmdClose->click();
+                         EXPECT_TRUE(QTest::qWaitFor([&] { return program.windows.frmAllEnd().focusWidget() != nullptr; }, 20000));
+                         EXPECT_EQ(program.windows.frmAllEnd().focusWidget(), program.windows.frmAllEnd().cmdShowError);
+                         QTimer::singleShot(0, [&] {
+                             EXPECT_TRUE(program.windows.frmErrorList().isVisible());
+                             EXPECT_EQ(program.windows.frmErrorList().pos(), program.windows.frmMain().frameGeometry().topLeft() + QPoint(9, 40));
+                             ASSERT_EQ(program.windows.frmErrorList().lstErrorList->count(), 2);
+                             EXPECT_EQ(program.windows.frmErrorList().lstErrorList->item(0)->text(), QStringLiteral("みやげ"));
+                             EXPECT_EQ(program.windows.frmErrorList().lstErrorList->item(1)->text(), QStringLiteral("かんじ"));
+                             program.windows.frmErrorList().cmdClose->click();
                          });
-                         frmAllEnd->cmdShowError->click();
-                         EXPECT_FALSE(frmErrorList->isVisible());
-                         EXPECT_TRUE(frmAllEnd->isVisible());
-                         EXPECT_EQ(frmAllEnd->lblQuestionNumber->text(), QStringLiteral("あなたは、3 問中"));
-                         EXPECT_EQ(frmAllEnd->lblAtariNum->text(), QStringLiteral("1 問正解しました"));
-                         frmAllEnd->cmdClose->click();
+                         program.windows.frmAllEnd().cmdShowError->click();
+                         EXPECT_FALSE(program.windows.frmErrorList().isVisible());
+                         EXPECT_TRUE(program.windows.frmAllEnd().isVisible());
+                         EXPECT_EQ(program.windows.frmAllEnd().lblQuestionNumber->text(), QStringLiteral("あなたは、3 問中"));
+                         EXPECT_EQ(program.windows.frmAllEnd().lblAtariNum->text(), QStringLiteral("1 問正解しました"));
+                         program.windows.frmAllEnd().cmdClose->click();
                      });
-    EXPECT_FALSE(frmAllEnd->isVisible());
-    EXPECT_EQ(frmErrorList->lstErrorList->count(), 0);
+    EXPECT_FALSE(program.windows.frmAllEnd().isVisible());
+    EXPECT_EQ(program.windows.frmErrorList().lstErrorList->count(), 0);
 }
 
 } // namespace

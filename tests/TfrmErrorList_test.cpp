@@ -21,7 +21,7 @@ std::string sjis(const char *utf8) { return cp932::fromUtf8(utf8); }
 struct ThreeMistakes : test::RunningProgram {
     ThreeMistakes()
     {
-        DrillState &s = frmMain->state;
+        DrillState &s = windows.frmMain().state;
         s.lastHazureCount = 3;
         for (const char *q : {"みやげ", "かんじ", "<b>いちご</b>"})
             s.moQuestion.append(sjis(q));
@@ -30,17 +30,17 @@ struct ThreeMistakes : test::RunningProgram {
     }
 };
 
-QStringList items()
+QStringList items(WindowSet &windows)
 {
     QStringList texts;
-    for (int i = 0; i < frmErrorList->lstErrorList->count(); ++i)
-        texts << frmErrorList->lstErrorList->item(i)->text();
+    for (int i = 0; i < windows.frmErrorList().lstErrorList->count(); ++i)
+        texts << windows.frmErrorList().lstErrorList->item(i)->text();
     return texts;
 }
 
-void clickItem(int row)
+void clickItem(WindowSet &windows, int row)
 {
-    QListWidget *list = frmErrorList->lstErrorList;
+    QListWidget *list = windows.frmErrorList().lstErrorList;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
@@ -49,19 +49,19 @@ const QStringList threeQuestions{QStringLiteral("みやげ"), QStringLiteral("�
 TEST(TfrmErrorList, ShowsTheQuestionsAndTheAnswerOfTheSelectedOne)
 {
     ThreeMistakes program;
-    frmErrorList->show();
-    EXPECT_EQ(frmErrorList->lblHazureNum->text(), QStringLiteral("あなたは、3 問間違えました。"));
-    EXPECT_EQ(items(), threeQuestions);
-    EXPECT_TRUE(frmErrorList->lstErrorList->selectedItems().isEmpty());
-    EXPECT_EQ(frmErrorList->txtAnswer->text(), QString());
+    program.windows.frmErrorList().show();
+    EXPECT_EQ(program.windows.frmErrorList().lblHazureNum->text(), QStringLiteral("あなたは、3 問間違えました。"));
+    EXPECT_EQ(items(program.windows), threeQuestions);
+    EXPECT_TRUE(program.windows.frmErrorList().lstErrorList->selectedItems().isEmpty());
+    EXPECT_EQ(program.windows.frmErrorList().txtAnswer->text(), QString());
 
-    clickItem(1);
-    EXPECT_EQ(frmErrorList->txtAnswer->text(), QStringLiteral("漢字"));
-    QTest::keyClick(frmErrorList->lstErrorList, Qt::Key_Down);
-    EXPECT_EQ(frmErrorList->txtAnswer->text(), QStringLiteral("苺"));
-    clickItem(0);
-    EXPECT_EQ(frmErrorList->txtAnswer->text(), QStringLiteral("土産"));
-    frmErrorList->cmdClose->click();
+    clickItem(program.windows, 1);
+    EXPECT_EQ(program.windows.frmErrorList().txtAnswer->text(), QStringLiteral("漢字"));
+    QTest::keyClick(program.windows.frmErrorList().lstErrorList, Qt::Key_Down);
+    EXPECT_EQ(program.windows.frmErrorList().txtAnswer->text(), QStringLiteral("苺"));
+    clickItem(program.windows, 0);
+    EXPECT_EQ(program.windows.frmErrorList().txtAnswer->text(), QStringLiteral("土産"));
+    program.windows.frmErrorList().cmdClose->click();
 }
 
 // The dialog has no default button: Enter in the list, with an item selected or not,
@@ -69,48 +69,48 @@ TEST(TfrmErrorList, ShowsTheQuestionsAndTheAnswerOfTheSelectedOne)
 TEST(TfrmErrorList, EnterInTheListDoesNothing)
 {
     ThreeMistakes program;
-    frmErrorList->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmErrorList));
-    frmErrorList->lstErrorList->setFocus();
-    QTest::keyClick(frmErrorList->lstErrorList, Qt::Key_Return);
-    EXPECT_TRUE(frmErrorList->isVisible());
-    clickItem(1);
-    QTest::keyClick(frmErrorList->lstErrorList, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_TRUE(frmErrorList->isVisible());
-    EXPECT_EQ(frmErrorList->txtAnswer->text(), QStringLiteral("漢字"));
-    frmErrorList->cmdClose->click();
+    program.windows.frmErrorList().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.windows.frmErrorList()));
+    program.windows.frmErrorList().lstErrorList->setFocus();
+    QTest::keyClick(program.windows.frmErrorList().lstErrorList, Qt::Key_Return);
+    EXPECT_TRUE(program.windows.frmErrorList().isVisible());
+    clickItem(program.windows, 1);
+    QTest::keyClick(program.windows.frmErrorList().lstErrorList, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(program.windows.frmErrorList().isVisible());
+    EXPECT_EQ(program.windows.frmErrorList().txtAnswer->text(), QStringLiteral("漢字"));
+    program.windows.frmErrorList().cmdClose->click();
 }
 
 TEST(TfrmErrorList, ClosingEmptiesItAndReopeningShowsTheSameListWithAnEmptyAnswer)
 {
     const struct {
         const char *name;
-        void (*close)();
+        void (*close)(WindowSet &);
     } closers[] = {
-        {"close button", [] { frmErrorList->cmdClose->click(); }},
-        {"close box", [] { frmErrorList->close(); }},
+        {"close button", [](WindowSet &windows) { windows.frmErrorList().cmdClose->click(); }},
+        {"close box", [](WindowSet &windows) { windows.frmErrorList().close(); }},
     };
     ThreeMistakes program;
     for (const auto &closer : closers) {
         SCOPED_TRACE(closer.name);
-        test::whileModal([] { frmErrorList->showModalAt(*frmMain, 40, 9); },
+        test::whileModal([&] { program.windows.frmErrorList().showModalAt(program.windows.frmMain(), 40, 9); },
                          [&] {
-                             clickItem(2);
-                             EXPECT_EQ(frmErrorList->txtAnswer->text(), QStringLiteral("苺"));
-                             closer.close();
+                             clickItem(program.windows, 2);
+                             EXPECT_EQ(program.windows.frmErrorList().txtAnswer->text(), QStringLiteral("苺"));
+                             closer.close(program.windows);
                          });
-        EXPECT_FALSE(frmErrorList->isVisible());
-        EXPECT_EQ(frmErrorList->lstErrorList->count(), 0);
-        EXPECT_EQ(frmErrorList->txtAnswer->text(), QString());
+        EXPECT_FALSE(program.windows.frmErrorList().isVisible());
+        EXPECT_EQ(program.windows.frmErrorList().lstErrorList->count(), 0);
+        EXPECT_EQ(program.windows.frmErrorList().txtAnswer->text(), QString());
 
-        frmErrorList->show();
-        EXPECT_EQ(items(), threeQuestions);
-        EXPECT_EQ(frmErrorList->txtAnswer->text(), QString());
-        clickItem(0);
-        EXPECT_EQ(frmErrorList->txtAnswer->text(), QStringLiteral("土産")) << "answers were not emptied with the list";
-        frmErrorList->cmdClose->click();
+        program.windows.frmErrorList().show();
+        EXPECT_EQ(items(program.windows), threeQuestions);
+        EXPECT_EQ(program.windows.frmErrorList().txtAnswer->text(), QString());
+        clickItem(program.windows, 0);
+        EXPECT_EQ(program.windows.frmErrorList().txtAnswer->text(), QStringLiteral("土産")) << "answers were not emptied with the list";
+        program.windows.frmErrorList().cmdClose->click();
     }
-    const DrillState &s = frmMain->state;
+    const DrillState &s = program.windows.frmMain().state;
     EXPECT_EQ(s.lastHazureCount, 3);
     EXPECT_EQ(s.moQuestion.count(), 3);
     EXPECT_EQ(s.moAnswer.count(), 3);
@@ -130,31 +130,31 @@ TEST(TfrmErrorList, ListsOnlyTheMistakesOfTheLastFinishedDrill)
     ThreeMistakes program;
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        frmMain->state.lastHazureCount = row.lastHazureCount;
-        frmErrorList->show();
-        EXPECT_EQ(items(), row.shown);
-        EXPECT_EQ(frmErrorList->lblHazureNum->text(), row.label);
-        frmErrorList->cmdClose->click();
+        program.windows.frmMain().state.lastHazureCount = row.lastHazureCount;
+        program.windows.frmErrorList().show();
+        EXPECT_EQ(items(program.windows), row.shown);
+        EXPECT_EQ(program.windows.frmErrorList().lblHazureNum->text(), row.label);
+        program.windows.frmErrorList().cmdClose->click();
     }
 }
 
 TEST(TfrmErrorList, ALongAnswerIsShownFromItsFirstCharacter)
 {
     test::RunningProgram program;
-    DrillState &s = frmMain->state;
+    DrillState &s = program.windows.frmMain().state;
     s.lastHazureCount = 1;
     s.moQuestion.append(sjis("いっしょうにいちどのであい"));
     s.moAnswer.append(sjis("一生に一度の出会いだと思って、その時を大切にすること。"));
-    frmErrorList->show();
-    clickItem(0);
-    QLineEdit *box = frmErrorList->txtAnswer;
+    program.windows.frmErrorList().show();
+    clickItem(program.windows, 0);
+    QLineEdit *box = program.windows.frmErrorList().txtAnswer;
     ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width());
     // The left of the box looks as it does with only the answer's first words in it.
     const QRect left(0, 0, box->fontMetrics().horizontalAdvance(QStringLiteral("一生に一")), box->height());
     const QImage shown = box->grab(left).toImage();
     box->setText(QStringLiteral("一生に一度"));
     EXPECT_EQ(shown, box->grab(left).toImage());
-    frmErrorList->close();
+    program.windows.frmErrorList().close();
 }
 
 } // namespace

@@ -26,30 +26,30 @@ std::string sjis(const char *utf8) { return cp932::fromUtf8(utf8); }
 struct WrongDrawing : test::RunningProgram {
     WrongDrawing()
     {
-        DrillState &s = frmMain->state;
+        DrillState &s = windows.frmMain().state;
         s.questionText = sjis("みやげ");
         s.answerText = sjis("土産");
         s.answerCode = "21122112";
         s.drawnCode = "2112";
     }
     // Shows the dialog as the answer check does and acts on it meanwhile.
-    void grade(const std::function<void()> &act) { test::whileModal([] { frmResult->showModalAt(*frmMain, 40, 51); }, act); }
+    void grade(const std::function<void()> &act) { test::whileModal([&] { windows.frmResult().showModalAt(windows.frmMain(), 40, 51); }, act); }
     bool acceptedFileExists() const { return std::filesystem::exists(dir.path() / "jukugo.ans"); }
 };
 
 TEST(TfrmResult, ShowsTheExpectedHeadwordWithAcceptEnabledAndTheFocusOnClose)
 {
     WrongDrawing program;
-    frmMain->state.answerText = sjis("漢字");
-    program.grade([] {
-        EXPECT_EQ(frmResult->lblKanji->text(), QStringLiteral("漢字"));
-        EXPECT_EQ(frmResult->lblKanji->textFormat(), Qt::PlainText);
-        EXPECT_TRUE(frmResult->cmdAtari->isEnabled());
-        EXPECT_EQ(frmResult->focusWidget(), frmResult->cmdHazure);
-        EXPECT_EQ(frmResult->pos(), frmMain->frameGeometry().topLeft() + QPoint(51, 40));
-        frmResult->cmdHazure->click();
+    program.windows.frmMain().state.answerText = sjis("漢字");
+    program.grade([&] {
+        EXPECT_EQ(program.windows.frmResult().lblKanji->text(), QStringLiteral("漢字"));
+        EXPECT_EQ(program.windows.frmResult().lblKanji->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(program.windows.frmResult().cmdAtari->isEnabled());
+        EXPECT_EQ(program.windows.frmResult().focusWidget(), program.windows.frmResult().cmdHazure);
+        EXPECT_EQ(program.windows.frmResult().pos(), program.windows.frmMain().frameGeometry().topLeft() + QPoint(51, 40));
+        program.windows.frmResult().cmdHazure->click();
     });
-    EXPECT_FALSE(frmResult->isVisible());
+    EXPECT_FALSE(program.windows.frmResult().isVisible());
     EXPECT_FALSE(program.acceptedFileExists());
 }
 
@@ -66,21 +66,21 @@ TEST(TfrmResult, AcceptAppendsExactlyOneLineAndGreysTheButtonUntilTheNextShowing
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         WrongDrawing program;
-        frmMain->state.drawnCode = row.drawn;
-        program.grade([] {
-            QTest::mouseClick(frmResult->cmdAtari, Qt::LeftButton);
-            EXPECT_FALSE(frmResult->cmdAtari->isEnabled());
-            QTest::mouseClick(frmResult->cmdAtari, Qt::LeftButton);
-            EXPECT_TRUE(frmResult->isVisible());
-            frmResult->close(); // the close box
+        program.windows.frmMain().state.drawnCode = row.drawn;
+        program.grade([&] {
+            QTest::mouseClick(program.windows.frmResult().cmdAtari, Qt::LeftButton);
+            EXPECT_FALSE(program.windows.frmResult().cmdAtari->isEnabled());
+            QTest::mouseClick(program.windows.frmResult().cmdAtari, Qt::LeftButton);
+            EXPECT_TRUE(program.windows.frmResult().isVisible());
+            program.windows.frmResult().close(); // the close box
         });
-        EXPECT_FALSE(frmResult->isVisible());
+        EXPECT_FALSE(program.windows.frmResult().isVisible());
         EXPECT_EQ(program.dir.read("jukugo.ans"), row.expected);
 
-        program.grade([] {
-            EXPECT_TRUE(frmResult->cmdAtari->isEnabled());
-            EXPECT_EQ(frmResult->focusWidget(), frmResult->cmdHazure);
-            frmResult->cmdHazure->click();
+        program.grade([&] {
+            EXPECT_TRUE(program.windows.frmResult().cmdAtari->isEnabled());
+            EXPECT_EQ(program.windows.frmResult().focusWidget(), program.windows.frmResult().cmdHazure);
+            program.windows.frmResult().cmdHazure->click();
         });
         EXPECT_EQ(program.dir.read("jukugo.ans"), row.expected);
         EXPECT_TRUE(program.boxes.boxes().empty());
@@ -98,11 +98,11 @@ TEST(TfrmResult, TheStrokeOrderFaceShowsHeadwordsOfAtMostFourKanjiItHolds)
     WrongDrawing program;
     for (const auto &row : rows) {
         SCOPED_TRACE(row.headword);
-        frmMain->state.answerText = sjis(row.headword);
+        program.windows.frmMain().state.answerText = sjis(row.headword);
         program.grade([&] {
-            EXPECT_EQ(frmResult->imgOrder->isVisible(), row.byFace);
-            EXPECT_EQ(frmResult->lblModel->isVisible(), row.byFace); // no reference strokes here
-            frmResult->cmdHazure->click();
+            EXPECT_EQ(program.windows.frmResult().imgOrder->isVisible(), row.byFace);
+            EXPECT_EQ(program.windows.frmResult().lblModel->isVisible(), row.byFace); // no reference strokes here
+            program.windows.frmResult().cmdHazure->click();
         });
     }
 }
@@ -110,21 +110,21 @@ TEST(TfrmResult, TheStrokeOrderFaceShowsHeadwordsOfAtMostFourKanjiItHolds)
 TEST(TfrmResult, EnterRightAfterShowingClosesWithoutAppending)
 {
     WrongDrawing program;
-    program.grade([] { QTest::keyClick(frmResult->focusWidget(), Qt::Key_Return); });
-    EXPECT_FALSE(frmResult->isVisible());
+    program.grade([&] { QTest::keyClick(program.windows.frmResult().focusWidget(), Qt::Key_Return); });
+    EXPECT_FALSE(program.windows.frmResult().isVisible());
     EXPECT_FALSE(program.acceptedFileExists());
 }
 
 TEST(TfrmResult, EscapeDoesNotCloseButTheCloseBoxDoes)
 {
     WrongDrawing program;
-    program.grade([] {
-        QTest::keyClick(frmResult->focusWidget(), Qt::Key_Escape);
-        QTest::keyClick(frmResult, Qt::Key_Escape);
-        EXPECT_TRUE(frmResult->isVisible());
-        frmResult->close();
+    program.grade([&] {
+        QTest::keyClick(program.windows.frmResult().focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(&program.windows.frmResult(), Qt::Key_Escape);
+        EXPECT_TRUE(program.windows.frmResult().isVisible());
+        program.windows.frmResult().close();
     });
-    EXPECT_FALSE(frmResult->isVisible());
+    EXPECT_FALSE(program.windows.frmResult().isVisible());
     EXPECT_FALSE(program.acceptedFileExists());
 }
 
@@ -134,20 +134,20 @@ TEST(TfrmResult, AFailedAppendShowsTheMessageAndLeavesTheButtonForAnotherTry)
     const auto blocked = program.dir.path() / "jukugo.ans";
     std::filesystem::create_directory(blocked);
     program.grade([&] {
-        QTest::mouseClick(frmResult->cmdAtari, Qt::LeftButton);
-        EXPECT_TRUE(frmResult->cmdAtari->isEnabled());
-        EXPECT_TRUE(frmResult->isVisible());
+        QTest::mouseClick(program.windows.frmResult().cmdAtari, Qt::LeftButton);
+        EXPECT_TRUE(program.windows.frmResult().cmdAtari->isEnabled());
+        EXPECT_TRUE(program.windows.frmResult().isVisible());
         EXPECT_TRUE(std::filesystem::is_directory(blocked));
-        frmResult->close(); // the close box, the focus still on "正解にする"
+        program.windows.frmResult().close(); // the close box, the focus still on "正解にする"
     });
 
     // The next showing starts on "閉じる (&C)" again, and the way is clear now.
     std::filesystem::remove(blocked);
-    program.grade([] {
-        EXPECT_EQ(frmResult->focusWidget(), frmResult->cmdHazure);
-        QTest::mouseClick(frmResult->cmdAtari, Qt::LeftButton);
-        EXPECT_FALSE(frmResult->cmdAtari->isEnabled());
-        frmResult->cmdHazure->click();
+    program.grade([&] {
+        EXPECT_EQ(program.windows.frmResult().focusWidget(), program.windows.frmResult().cmdHazure);
+        QTest::mouseClick(program.windows.frmResult().cmdAtari, Qt::LeftButton);
+        EXPECT_FALSE(program.windows.frmResult().cmdAtari->isEnabled());
+        program.windows.frmResult().cmdHazure->click();
     });
     EXPECT_EQ(program.dir.read("jukugo.ans"), sjis("みやげ=2112\r\n"));
     ASSERT_EQ(program.boxes.boxes().size(), 1u);
@@ -197,11 +197,11 @@ TEST(TfrmResult, AcceptWaitsForALockAnotherProgramKeepsWithTheWindowRunning)
                     clock.now += lockPatience;
             });
             clicking = true;
-            QTest::mouseClick(frmResult->cmdAtari, Qt::LeftButton);
+            QTest::mouseClick(program.windows.frmResult().cmdAtari, Qt::LeftButton);
             clicking = false;
-            EXPECT_EQ(frmResult->cmdAtari->isEnabled(), row.enabledAfter);
-            EXPECT_TRUE(frmResult->isVisible());
-            frmResult->close();
+            EXPECT_EQ(program.windows.frmResult().cmdAtari->isEnabled(), row.enabledAfter);
+            EXPECT_TRUE(program.windows.frmResult().isVisible());
+            program.windows.frmResult().close();
         });
         EXPECT_TRUE(ranDuringTheClick);
         other.release();

@@ -53,15 +53,17 @@ struct SetupDialog {
 
     void open()
     {
-        frmSetup->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(frmSetup));
+        frmSetup().show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&frmSetup()));
     }
 
-    const DrillState &state() const { return frmMain->state; }
+    const DrillState &state() { return program.windows.frmMain().state; }
 
     QString dir; // the program folder, with its trailing '/'
     ScriptedChooser chooser;
     test::Program program;
+    // The dialog under test.
+    TfrmSetup &frmSetup() { return program.windows.frmSetup(); }
 };
 
 void click(QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
@@ -86,7 +88,7 @@ TEST(TfrmSetup, FirstShowingAfterAStartWithoutSetupIni)
 {
     test::TempDir dir;
     SetupDialog d(dir);
-    TfrmSetup &f = *frmSetup;
+    TfrmSetup &f = d.frmSetup();
 
     EXPECT_TRUE(f.chkShowResult->isChecked());
     EXPECT_TRUE(f.chkShowError->isEnabled());
@@ -136,7 +138,7 @@ TEST(TfrmSetup, ATimeLimitIsTakenWithinFiveToSixtyAndShownAgain)
         SCOPED_TRACE(row.name);
         test::TempDir dir;
         SetupDialog d(dir);
-        TfrmSetup &f = *frmSetup;
+        TfrmSetup &f = d.frmSetup();
         click(f.chkTimerOn);
         EXPECT_TRUE(f.cseTime->isEnabled());
         type(f.cseTime, row.typed);
@@ -160,7 +162,7 @@ TEST(TfrmSetup, OkWithTheTimeLimitUncheckedTurnsItOffAndKeepsItsSeconds)
 {
     test::TempDir dir;
     SetupDialog d(dir);
-    TfrmSetup &f = *frmSetup;
+    TfrmSetup &f = d.frmSetup();
     click(f.chkTimerOn);
     type(f.cseTime, QStringLiteral("10"));
     click(f.cmdOk);
@@ -185,7 +187,7 @@ TEST(TfrmSetup, CancelUnchecksTheTimeLimitAndChangesNeitherStateNorFile)
     const std::string ini = sjis(QStringLiteral("[SETUP]\r\nHazureOn=1\r\nHazureSound=/音/不正解.wav\r\n"));
     dir.write("Setup.ini", ini);
     SetupDialog d(dir);
-    TfrmSetup &f = *frmSetup;
+    TfrmSetup &f = d.frmSetup();
     const DrillState before = d.state();
 
     click(f.chkTimerOn);
@@ -231,7 +233,7 @@ TEST(TfrmSetup, UncheckingTheResultBoxUnchecksAndDisablesTheWrongOnlyBox)
     test::TempDir dir;
     dir.write("Setup.ini", "[SETUP]\r\nShowError=1\r\n");
     SetupDialog d(dir);
-    TfrmSetup &f = *frmSetup;
+    TfrmSetup &f = d.frmSetup();
     ASSERT_TRUE(f.chkShowError->isChecked() && f.chkShowError->isEnabled());
 
     click(f.chkShowResult);
@@ -255,7 +257,7 @@ TEST(TfrmSetup, ASoundSwitchedOffKeepsItsPathInStateAndFile)
     const std::string path = sjis(QStringLiteral("/音/正解.wav"));
     dir.write("Setup.ini", "[SETUP]\r\nSeikaiSound=" + path + "\r\n");
     SetupDialog d(dir);
-    TfrmSetup &f = *frmSetup;
+    TfrmSetup &f = d.frmSetup();
     EXPECT_EQ(f.txtSeikaiFile->text(), QStringLiteral("/音/正解.wav"));
 
     click(f.chkSeikaiOn);
@@ -278,7 +280,7 @@ TEST(TfrmSetup, AnEmptyPathBoxStoresAnEmptyPathInACreatedFileInWritingOrder)
 {
     test::TempDir dir;
     SetupDialog d(dir);
-    TfrmSetup &f = *frmSetup;
+    TfrmSetup &f = d.frmSetup();
     click(f.chkHazureOn);
     EXPECT_TRUE(f.txtHazureFile->text().isEmpty());
     click(f.cmdOk);
@@ -294,7 +296,7 @@ TEST(TfrmSetup, AChosenWavThenCancelKeepsOnlyItsFolder)
 {
     test::TempDir dir;
     SetupDialog d(dir);
-    TfrmSetup &f = *frmSetup;
+    TfrmSetup &f = d.frmSetup();
     const QString chosen = d.dir + QStringLiteral("音/正解.wav");
     d.chooser.answer = chosen;
     click(f.cmdSOpen);
@@ -358,7 +360,7 @@ TEST(TfrmSetup, TheChooserTakesWhatSetupIniCanHoldAndRefusesTheRest)
         SCOPED_TRACE(row.name);
         test::TempDir dir;
         SetupDialog d(dir);
-        TfrmSetup &f = *frmSetup;
+        TfrmSetup &f = d.frmSetup();
         const QString chosen = d.dir + row.file;
         d.chooser.answer = chosen;
         click(f.cmdSOpen);
@@ -385,7 +387,7 @@ TEST(TfrmSetup, AnUnwritableSetupIniStopsAtTheFailedWrite)
     test::TempDir dir;
     std::filesystem::create_directory(dir.path() / "Setup.ini");
     SetupDialog d(dir);
-    TfrmSetup &f = *frmSetup;
+    TfrmSetup &f = d.frmSetup();
     const QString failure = QStringLiteral("Unable to write to ") + d.dir + QStringLiteral("Setup.ini");
 
     // The chooser still starts in the program folder and fills the path box.
@@ -425,7 +427,7 @@ TEST(TfrmSetup, ConfirmedSettingsSurviveARestartButTheTimeLimitDoesNot)
     const QString chosen = QString::fromStdString(dir.dir()) + QStringLiteral("音/不正解.wav");
     {
         SetupDialog d(dir);
-        TfrmSetup &f = *frmSetup;
+        TfrmSetup &f = d.frmSetup();
         click(f.chkTimerOn);
         click(f.chkShowResult);
         click(f.chkSeikaiOn);
@@ -437,7 +439,7 @@ TEST(TfrmSetup, ConfirmedSettingsSurviveARestartButTheTimeLimitDoesNot)
     }
 
     SetupDialog d(dir);
-    TfrmSetup &f = *frmSetup;
+    TfrmSetup &f = d.frmSetup();
     EXPECT_EQ(d.state().timerOn, 0);
     EXPECT_EQ(d.state().timeLimit, 5);
     EXPECT_EQ(d.state().showResult, 0);

@@ -10,6 +10,7 @@
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/running_program.h"
+#include "tests/support/controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <filesystem>
 
 using namespace fudemaru;
+using test::control;
 namespace fs = std::filesystem;
 
 namespace {
@@ -42,8 +44,8 @@ protected:
     // Opens the window from its menu item and acts on it while it is open.
     void withWindow(const std::function<void(AcceptedDrawingsWindow &window)> &act)
     {
-        test::whileModal([this] { w->cmdAccepted->trigger(); }, [&] { act(*frmAcceptedDrawings); });
-        EXPECT_FALSE(frmAcceptedDrawings->isVisible());
+        test::whileModal([this] { control<QAction>(*w, "cmdAccepted")->trigger(); }, [&] { act(windows->frmAcceptedDrawings()); });
+        EXPECT_FALSE(windows->frmAcceptedDrawings().isVisible());
     }
 
     // Each row as its columns joined by "|".
@@ -198,13 +200,13 @@ TEST_F(AcceptedDrawingsWindowTest, ADrawingTakenBackIsWrongFromTheNextQuestionOn
     };
 
     // Wrong, and accepted in the self-grading dialog.
-    ASSERT_EQ(w->txtQuestion->text(), QStringLiteral("みやげ"));
+    ASSERT_EQ(control<QLineEdit>(*w, "txtQuestion")->text(), QStringLiteral("みやげ"));
     strokeRight();
     s.showResult = 1;
     test::whileModal([&] { EXPECT_EQ(result(), "wrong"); },
-                     [] {
-                         QTest::mouseClick(frmResult->cmdAtari, Qt::LeftButton);
-                         frmResult->cmdHazure->click();
+                     [&] {
+                         QTest::mouseClick(windows->frmResult().cmdAtari, Qt::LeftButton);
+                         windows->frmResult().cmdHazure->click();
                      });
     s.showResult = 0;
     ASSERT_EQ(dir.read("jukugo.ans"), sjis("みやげ=11\r\n"));
@@ -219,10 +221,10 @@ TEST_F(AcceptedDrawingsWindowTest, ADrawingTakenBackIsWrongFromTheNextQuestionOn
     });
     EXPECT_EQ(dir.read("jukugo.ans"), "");
 
-    ASSERT_EQ(w->txtQuestion->text(), QStringLiteral("みやげ"));
+    ASSERT_EQ(control<QLineEdit>(*w, "txtQuestion")->text(), QStringLiteral("みやげ"));
     strokeRight();
     EXPECT_EQ(result(), "wrong");
-    QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
     EXPECT_TRUE(boxes.boxes().empty());
 }
 

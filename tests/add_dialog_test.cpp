@@ -40,8 +40,8 @@ struct AddDialog {
     explicit AddDialog(bool withDictionaries = true)
         : program(prepared(dir, withDictionaries))
     {
-        frmAdd->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(frmAdd));
+        frmAdd().show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&frmAdd()));
     }
 
     static const test::TempDir &prepared(const test::TempDir &dir, bool withDictionaries)
@@ -56,7 +56,7 @@ struct AddDialog {
     // One stroke with the left button, through the given points, as the mouse draws it.
     void stroke(QPoint from, QPoint to)
     {
-        DrawingPad *pad = frmAdd->imgKanji;
+        DrawingPad *pad = frmAdd().imgKanji;
         QTest::mousePress(pad, Qt::LeftButton, {}, from);
         const QPoint middle = (from + to) / 2;
         for (QPoint p : {middle, to}) {
@@ -89,22 +89,22 @@ struct AddDialog {
 
     void fillCompound(const char *kanji, const char *yomi)
     {
-        frmAdd->pcAdd->setCurrentWidget(frmAdd->tbsIdiom);
-        test::commitText(frmAdd->txtKanji, text(kanji));
-        test::commitText(frmAdd->txtYomi, text(yomi));
+        frmAdd().pcAdd->setCurrentWidget(frmAdd().tbsIdiom);
+        test::commitText(frmAdd().txtKanji, text(kanji));
+        test::commitText(frmAdd().txtYomi, text(yomi));
     }
     void fillIdiom(const QString &kanji, const QString &yomi, const QString &mean)
     {
-        frmAdd->pcAdd->setCurrentWidget(frmAdd->tbs4idiom);
-        test::commitText(frmAdd->txt4kanji, kanji);
-        test::commitText(frmAdd->txt4yomi, yomi);
-        test::commitText(frmAdd->txtMean, mean);
+        frmAdd().pcAdd->setCurrentWidget(frmAdd().tbs4idiom);
+        test::commitText(frmAdd().txt4kanji, kanji);
+        test::commitText(frmAdd().txt4yomi, yomi);
+        test::commitText(frmAdd().txtMean, mean);
     }
-    void add() { QTest::mouseClick(frmAdd->cmdAdd, Qt::LeftButton); }
+    void add() { QTest::mouseClick(frmAdd().cmdAdd, Qt::LeftButton); }
 
-    bool padIsWhite() const
+    bool padIsWhite()
     {
-        const QImage &image = frmAdd->imgKanji->surface();
+        const QImage &image = frmAdd().imgKanji->surface();
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if (image.pixel(x, y) != qRgb(255, 255, 255))
@@ -114,6 +114,8 @@ struct AddDialog {
 
     test::TempDir dir;
     test::Program program;
+    // The dialog under test.
+    TfrmAdd &frmAdd() { return program.windows.frmAdd(); }
 };
 
 TEST(AddDialog, CompoundsTabReportsTheFirstMissingItemAndWritesNothing)
@@ -142,14 +144,14 @@ TEST(AddDialog, CompoundsTabReportsTheFirstMissingItemAndWritesNothing)
         if (row.draw)
             d.drawTsuchi();
         if (row.clearAfterDrawing)
-            QTest::mouseClick(frmAdd->cmdClear, Qt::LeftButton);
+            QTest::mouseClick(d.frmAdd().cmdClear, Qt::LeftButton);
         d.add();
         EXPECT_EQ(d.program.boxes.texts(), std::vector<QString>{text(row.message)});
         EXPECT_EQ(d.program.boxes.boxes()[0].kind, MessageKind::Plain);
         EXPECT_EQ(d.dir.read(compoundFile), existingCompound);
-        EXPECT_EQ(frmAdd->jyukugoPath, d.dir.dir() + compoundFile);
-        EXPECT_EQ(frmAdd->txtKanji->text(), text(row.kanji));
-        EXPECT_TRUE(frmAdd->isVisible());
+        EXPECT_EQ(d.frmAdd().jyukugoPath, d.dir.dir() + compoundFile);
+        EXPECT_EQ(d.frmAdd().txtKanji->text(), text(row.kanji));
+        EXPECT_TRUE(d.frmAdd().isVisible());
     }
 }
 
@@ -177,7 +179,7 @@ TEST(AddDialog, IdiomsTabReportsTheFirstMissingItemAndWritesNothing)
         EXPECT_EQ(d.program.boxes.texts(), std::vector<QString>{text(row.message)});
         EXPECT_EQ(d.dir.read(idiomFile), existingIdiom);
         EXPECT_EQ(d.dir.read(compoundFile), existingCompound);
-        EXPECT_EQ(frmAdd->yojiPath, d.dir.dir() + idiomFile);
+        EXPECT_EQ(d.frmAdd().yojiPath, d.dir.dir() + idiomFile);
     }
 }
 
@@ -187,19 +189,19 @@ TEST(AddDialog, ACompoundDrawnWithTheMouseIsAppendedWithItsCode)
     d.fillIdiom(text("一期一会"), text("いちごいちえ"), text("一生に一度"));
     d.fillCompound("土産", "みやげ");
     d.drawTsuchi();
-    EXPECT_EQ(frmAdd->drawnCode, "110211");
+    EXPECT_EQ(d.frmAdd().drawnCode, "110211");
     // Enter in an edit gives the add command (the default button).
-    QTest::keyClick(frmAdd->txtYomi, Qt::Key_Return);
+    QTest::keyClick(d.frmAdd().txtYomi, Qt::Key_Return);
 
     EXPECT_EQ(d.dir.read(compoundFile), existingCompound + sjis("土産=みやげ*110211\r\n"));
     EXPECT_EQ(d.program.boxes.texts(), std::vector<QString>{text("土産=みやげ を追加しました。")});
-    EXPECT_EQ(frmAdd->txtKanji->text(), QString());
-    EXPECT_EQ(frmAdd->txtYomi->text(), QString());
-    EXPECT_EQ(frmAdd->drawnCode, "");
+    EXPECT_EQ(d.frmAdd().txtKanji->text(), QString());
+    EXPECT_EQ(d.frmAdd().txtYomi->text(), QString());
+    EXPECT_EQ(d.frmAdd().drawnCode, "");
     EXPECT_TRUE(d.padIsWhite());
-    EXPECT_EQ(frmAdd->txt4kanji->text(), text("一期一会"));
-    EXPECT_EQ(frmAdd->txtMean->text(), text("一生に一度"));
-    EXPECT_TRUE(frmAdd->isVisible());
+    EXPECT_EQ(d.frmAdd().txt4kanji->text(), text("一期一会"));
+    EXPECT_EQ(d.frmAdd().txtMean->text(), text("一生に一度"));
+    EXPECT_TRUE(d.frmAdd().isVisible());
 
     // The same entry again stands twice; the next code counts from the clear.
     d.fillCompound("土産", "みやげ");
@@ -255,13 +257,13 @@ TEST(AddDialog, ADrawingItsReferenceStrokesCallWrongIsQuestionedAndDrawingAgainW
         EXPECT_EQ(box.choices, choices);
         // Drawing again: nothing written, the fields, the drawing and its code stay.
         EXPECT_EQ(d.dir.read(compoundFile), existingCompound);
-        EXPECT_EQ(frmAdd->txtKanji->text(), text(row.kanji));
-        EXPECT_EQ(frmAdd->txtYomi->text(), text(row.yomi));
-        EXPECT_EQ(frmAdd->drawnCode, codeOf(row.strokes));
+        EXPECT_EQ(d.frmAdd().txtKanji->text(), text(row.kanji));
+        EXPECT_EQ(d.frmAdd().txtYomi->text(), text(row.yomi));
+        EXPECT_EQ(d.frmAdd().drawnCode, codeOf(row.strokes));
         EXPECT_FALSE(d.padIsWhite());
 
         // Cleared and drawn again as written, it is added without a question.
-        QTest::mouseClick(frmAdd->cmdClear, Qt::LeftButton);
+        QTest::mouseClick(d.frmAdd().cmdClear, Qt::LeftButton);
         d.draw(drawn(row.kanji));
         d.add();
         EXPECT_EQ(d.dir.read(compoundFile),
@@ -282,8 +284,8 @@ TEST(AddDialog, AddingAQuestionedDrawingAnywayAppendsItAsDrawn)
     EXPECT_EQ(d.dir.read(compoundFile), existingCompound + sjis("模試=もし*11\r\n"));
     EXPECT_EQ(d.program.boxes.texts(),
               (std::vector<QString>{text("画数が違います（27 画のところ 1 画）"), text("模試=もし を追加しました。")}));
-    EXPECT_EQ(frmAdd->txtKanji->text(), QString());
-    EXPECT_EQ(frmAdd->drawnCode, "");
+    EXPECT_EQ(d.frmAdd().txtKanji->text(), QString());
+    EXPECT_EQ(d.frmAdd().drawnCode, "");
     EXPECT_TRUE(d.padIsWhite());
 }
 
@@ -320,8 +322,8 @@ TEST(AddDialog, StrokesOfAnEarlierShowingDoNotCountInTheCheck)
     d.withReferenceStrokes();
     d.fillCompound("模試", "もし");
     d.draw(oneStroke);
-    QTest::mouseClick(frmAdd->cmdClose, Qt::LeftButton);
-    frmAdd->show();
+    QTest::mouseClick(d.frmAdd().cmdClose, Qt::LeftButton);
+    d.frmAdd().show();
     d.draw(drawn("模試"));
     d.add();
     EXPECT_EQ(d.program.boxes.texts(), std::vector<QString>{text("模試=もし を追加しました。")});
@@ -359,10 +361,10 @@ TEST(AddDialog, AnIdiomIsAppendedAndTheCompoundsTabIsUntouched)
         EXPECT_EQ(questionFromEntry(line, 1, 1).questionText, cp932::fromUtf8(row.mean.toStdString()));
         EXPECT_EQ(d.program.boxes.texts(),
                   std::vector<QString>{row.kanji + QLatin1Char('=') + row.yomi + text(" を追加しました。")});
-        EXPECT_EQ(frmAdd->txt4kanji->text() + frmAdd->txt4yomi->text() + frmAdd->txtMean->text(), QString());
+        EXPECT_EQ(d.frmAdd().txt4kanji->text() + d.frmAdd().txt4yomi->text() + d.frmAdd().txtMean->text(), QString());
         EXPECT_EQ(d.dir.read(compoundFile), existingCompound);
-        EXPECT_EQ(frmAdd->txtKanji->text(), text("土産"));
-        EXPECT_EQ(frmAdd->drawnCode, "110211");
+        EXPECT_EQ(d.frmAdd().txtKanji->text(), text("土産"));
+        EXPECT_EQ(d.frmAdd().drawnCode, "110211");
         EXPECT_FALSE(d.padIsWhite());
     }
 }
@@ -377,12 +379,12 @@ TEST(AddDialog, AMissingDictionaryFolderEndsTheCommandSilentlyAndKeepsEverything
     d.add();
     EXPECT_TRUE(d.program.boxes.boxes().empty());
     EXPECT_FALSE(std::filesystem::exists(d.dir.path() / "dictionary"));
-    EXPECT_EQ(frmAdd->txtKanji->text(), text("土産"));
-    EXPECT_EQ(frmAdd->txtYomi->text(), text("みやげ"));
-    EXPECT_EQ(frmAdd->drawnCode, "110211");
+    EXPECT_EQ(d.frmAdd().txtKanji->text(), text("土産"));
+    EXPECT_EQ(d.frmAdd().txtYomi->text(), text("みやげ"));
+    EXPECT_EQ(d.frmAdd().drawnCode, "110211");
     EXPECT_FALSE(d.padIsWhite());
-    EXPECT_EQ(frmAdd->txt4kanji->text(), text("一期一会"));
-    EXPECT_EQ(frmAdd->txtMean->text(), text("一生に一度"));
+    EXPECT_EQ(d.frmAdd().txt4kanji->text(), text("一期一会"));
+    EXPECT_EQ(d.frmAdd().txtMean->text(), text("一生に一度"));
 }
 
 // Another program keeps the word list locked when 追加 is clicked. The window runs on while
@@ -436,14 +438,14 @@ TEST(AddDialog, AnAddWaitsForALockAnotherProgramKeepsWithTheWindowRunning)
             EXPECT_EQ(d.program.boxes.texts(), std::vector<QString>{text(added)});
         } else {
             EXPECT_TRUE(d.program.boxes.boxes().empty());
-            EXPECT_EQ(frmAdd->txtKanji->text(), text("土産"));
-            EXPECT_EQ(frmAdd->drawnCode, "110211");
+            EXPECT_EQ(d.frmAdd().txtKanji->text(), text("土産"));
+            EXPECT_EQ(d.frmAdd().drawnCode, "110211");
             EXPECT_FALSE(d.padIsWhite());
             if (row.idiom) {
-                EXPECT_EQ(frmAdd->txt4kanji->text() + frmAdd->txt4yomi->text() + frmAdd->txtMean->text(),
+                EXPECT_EQ(d.frmAdd().txt4kanji->text() + d.frmAdd().txt4yomi->text() + d.frmAdd().txtMean->text(),
                           text("一期一会いちごいちえ一生に一度"));
             } else {
-                EXPECT_EQ(frmAdd->txtYomi->text(), text("みやげ"));
+                EXPECT_EQ(d.frmAdd().txtYomi->text(), text("みやげ"));
             }
         }
     }
@@ -479,16 +481,16 @@ TEST(AddDialog, AnEntryThatWouldReadBackDifferentlyIsRefused)
         if (row.idiom) {
             d.fillIdiom(row.kanji, row.yomi, row.mean);
         } else {
-            frmAdd->pcAdd->setCurrentWidget(frmAdd->tbsIdiom);
-            test::commitText(frmAdd->txtKanji, row.kanji);
-            test::commitText(frmAdd->txtYomi, row.yomi);
+            d.frmAdd().pcAdd->setCurrentWidget(d.frmAdd().tbsIdiom);
+            test::commitText(d.frmAdd().txtKanji, row.kanji);
+            test::commitText(d.frmAdd().txtYomi, row.yomi);
             d.drawTsuchi();
         }
         d.add();
         EXPECT_EQ(d.program.boxes.texts(), std::vector<QString>{text(row.message)});
         EXPECT_EQ(d.dir.read(compoundFile), existingCompound);
         EXPECT_EQ(d.dir.read(idiomFile), existingIdiom);
-        const QLineEdit *kanji = row.idiom ? frmAdd->txt4kanji : frmAdd->txtKanji;
+        const QLineEdit *kanji = row.idiom ? d.frmAdd().txt4kanji : d.frmAdd().txtKanji;
         EXPECT_EQ(kanji->text(), row.kanji);
     }
 }
@@ -499,13 +501,13 @@ TEST(AddDialog, APathLongerThan199BytesIsWrittenWhole)
     const std::filesystem::path programDir = dir.path() / std::string(220, 'p');
     std::filesystem::create_directories(programDir / "dictionary");
     test::Program program(QString::fromStdString(programDir.string()));
-    frmAdd->show();
-    frmAdd->pcAdd->setCurrentWidget(frmAdd->tbs4idiom);
-    test::commitText(frmAdd->txt4kanji, text("一期一会"));
-    test::commitText(frmAdd->txt4yomi, text("いちごいちえ"));
-    test::commitText(frmAdd->txtMean, text("一生に一度"));
-    QTest::mouseClick(frmAdd->cmdAdd, Qt::LeftButton);
-    EXPECT_GT(frmAdd->yojiPath.size(), 199u);
+    program.windows.frmAdd().show();
+    program.windows.frmAdd().pcAdd->setCurrentWidget(program.windows.frmAdd().tbs4idiom);
+    test::commitText(program.windows.frmAdd().txt4kanji, text("一期一会"));
+    test::commitText(program.windows.frmAdd().txt4yomi, text("いちごいちえ"));
+    test::commitText(program.windows.frmAdd().txtMean, text("一生に一度"));
+    QTest::mouseClick(program.windows.frmAdd().cmdAdd, Qt::LeftButton);
+    EXPECT_GT(program.windows.frmAdd().yojiPath.size(), 199u);
     EXPECT_EQ(dir.read(std::string(220, 'p') + "/" + idiomFile), sjis("一期一会=いちごいちえ*一生に一度\r\n"));
 }
 
@@ -514,23 +516,23 @@ TEST(AddDialog, EachShowingStartsOnTheCompoundsTabWithAnEmptyCodeAndAWhitePad)
     AddDialog d;
     d.fillCompound("土産", "みやげ");
     d.drawTsuchi();
-    QTest::mousePress(frmAdd->imgKanji, Qt::LeftButton, {}, QPoint(5, 5)); // closed mid-stroke
+    QTest::mousePress(d.frmAdd().imgKanji, Qt::LeftButton, {}, QPoint(5, 5)); // closed mid-stroke
     d.fillIdiom(text("一期一会"), text("いちごいちえ"), text("一生に一度"));
-    QTest::mouseClick(frmAdd->cmdClose, Qt::LeftButton);
-    EXPECT_FALSE(frmAdd->isVisible());
+    QTest::mouseClick(d.frmAdd().cmdClose, Qt::LeftButton);
+    EXPECT_FALSE(d.frmAdd().isVisible());
 
-    frmAdd->show();
-    EXPECT_EQ(frmAdd->pcAdd->currentWidget(), frmAdd->tbsIdiom);
-    EXPECT_EQ(frmAdd->drawnCode, "");
-    EXPECT_EQ(frmAdd->penDown, 0);
+    d.frmAdd().show();
+    EXPECT_EQ(d.frmAdd().pcAdd->currentWidget(), d.frmAdd().tbsIdiom);
+    EXPECT_EQ(d.frmAdd().drawnCode, "");
+    EXPECT_EQ(d.frmAdd().penDown, 0);
     EXPECT_TRUE(d.padIsWhite());
-    EXPECT_EQ(frmAdd->txtKanji->text(), text("土産"));
-    EXPECT_EQ(frmAdd->txtYomi->text(), text("みやげ"));
-    EXPECT_EQ(frmAdd->txtMean->text(), text("一生に一度"));
+    EXPECT_EQ(d.frmAdd().txtKanji->text(), text("土産"));
+    EXPECT_EQ(d.frmAdd().txtYomi->text(), text("みやげ"));
+    EXPECT_EQ(d.frmAdd().txtMean->text(), text("一生に一度"));
 
     // Esc does nothing; there is no cancel button.
-    QTest::keyClick(frmAdd->txtKanji, Qt::Key_Escape);
-    EXPECT_TRUE(frmAdd->isVisible());
+    QTest::keyClick(d.frmAdd().txtKanji, Qt::Key_Escape);
+    EXPECT_TRUE(d.frmAdd().isVisible());
 }
 
 TEST(AddDialog, MinimisingAndRestoringKeepsTheTabTheFieldsAndTheDrawing)
@@ -538,14 +540,14 @@ TEST(AddDialog, MinimisingAndRestoringKeepsTheTabTheFieldsAndTheDrawing)
     AddDialog d;
     d.fillCompound("土産", "みやげ");
     d.drawTsuchi();
-    frmAdd->pcAdd->setCurrentWidget(frmAdd->tbs4idiom);
-    frmAdd->setWindowState(Qt::WindowMinimized);
-    frmAdd->setWindowState(Qt::WindowNoState);
-    EXPECT_TRUE(frmAdd->isVisible());
-    EXPECT_EQ(frmAdd->pcAdd->currentWidget(), frmAdd->tbs4idiom);
-    EXPECT_EQ(frmAdd->drawnCode, "110211");
+    d.frmAdd().pcAdd->setCurrentWidget(d.frmAdd().tbs4idiom);
+    d.frmAdd().setWindowState(Qt::WindowMinimized);
+    d.frmAdd().setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(d.frmAdd().isVisible());
+    EXPECT_EQ(d.frmAdd().pcAdd->currentWidget(), d.frmAdd().tbs4idiom);
+    EXPECT_EQ(d.frmAdd().drawnCode, "110211");
     EXPECT_FALSE(d.padIsWhite());
-    EXPECT_EQ(frmAdd->txtKanji->text(), text("土産"));
+    EXPECT_EQ(d.frmAdd().txtKanji->text(), text("土産"));
 }
 
 // The white pad lies on its page at its place and size, with no frame of its own: the
@@ -553,9 +555,9 @@ TEST(AddDialog, MinimisingAndRestoringKeepsTheTabTheFieldsAndTheDrawing)
 TEST(AddDialog, ThePadLiesOnItsPageAtItsPlaceAndSizeWithoutAFrame)
 {
     AddDialog d;
-    const QRect pad = frmAdd->imgKanji->geometry();
+    const QRect pad = d.frmAdd().imgKanji->geometry();
     EXPECT_EQ(pad, QRect(8, 104, 217, 89));
-    const QImage page = frmAdd->tbsIdiom->grab().toImage();
+    const QImage page = d.frmAdd().tbsIdiom->grab().toImage();
     const QRgb pageColour = page.pixel(pad.left() - 4, pad.center().y());
     EXPECT_NE(pageColour, qRgb(255, 255, 255)) << "the pad does not stand out from its page";
     const QRect ring = pad.adjusted(-1, -1, 1, 1);

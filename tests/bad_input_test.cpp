@@ -20,6 +20,8 @@
 #include "tests/support/modal_actor.h"
 #include "tests/support/program.h"
 #include "tests/support/qstring_printer.h"
+#include "tests/support/controls.h"
+#include "platform_ui/composing_edit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -47,6 +49,7 @@
 #include <sys/stat.h>
 
 using namespace fudemaru;
+using test::control;
 namespace fs = std::filesystem;
 
 namespace {
@@ -87,7 +90,7 @@ struct Learner {
 
     test::ModalActor actor;
     test::Program program;
-    DrillState &state() { return frmMain->state; }
+    DrillState &state() { return program.windows.frmMain().state; }
 
     // Start with the question-settings dialog: the word list (0 compounds, 1 idioms), the
     // question type (0 reading, 1 writing), the count and the order. True when OK started
@@ -96,21 +99,21 @@ struct Learner {
     {
         bool started = false;
         actor.queue([&](QWidget *) {
-            frmAnswer->rgpQuestionFile->setItemIndex(file);
-            frmAnswer->rgpQuestionType->setItemIndex(type);
-            frmAnswer->chkRandom->setChecked(fileOrder);
-            frmAnswer->cseQuestionNum->setValue(count);
-            QTest::mouseClick(frmAnswer->cmdOk, Qt::LeftButton);
-            started = !frmAnswer->isVisible();
+            program.windows.frmAnswer().rgpQuestionFile->setItemIndex(file);
+            program.windows.frmAnswer().rgpQuestionType->setItemIndex(type);
+            program.windows.frmAnswer().chkRandom->setChecked(fileOrder);
+            program.windows.frmAnswer().cseQuestionNum->setValue(count);
+            QTest::mouseClick(program.windows.frmAnswer().cmdOk, Qt::LeftButton);
+            started = !program.windows.frmAnswer().isVisible();
         });
-        QTest::mouseClick(frmMain->cmdStart, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(program.windows.frmMain(), "cmdStart"), Qt::LeftButton);
         return started;
     }
 
     void answer(const QString &typed)
     {
-        frmMain->txtKaitou->setText(typed);
-        QTest::mouseClick(frmMain->cmdResult, Qt::LeftButton);
+        control<ComposingEdit>(program.windows.frmMain(), "txtKaitou")->setText(typed);
+        QTest::mouseClick(control<QPushButton>(program.windows.frmMain(), "cmdResult"), Qt::LeftButton);
     }
     void answer(const char *typed) { answer(QString::fromUtf8(typed)); }
 
@@ -127,7 +130,7 @@ struct Learner {
     static void right(QWidget *pad) { stroke(pad, {20, 20}, {120, 20}); }
     static void down(QWidget *pad) { stroke(pad, {150, 10}, {150, 80}); }
 
-    bool running() const { return frmMain->cmdResult->isEnabled() && !frmMain->cmdStart->isEnabled(); }
+    bool running() { return control<QPushButton>(program.windows.frmMain(), "cmdResult")->isEnabled() && !control<QPushButton>(program.windows.frmMain(), "cmdStart")->isEnabled(); }
 };
 
 // The idiom list still serves a drill: the program goes on after the failure.
@@ -236,17 +239,17 @@ private:
 // Adds 大人=おとな with the stroke code 02 through the add-entry dialog.
 void addOtona(Learner &learner, std::function<void()> around = {})
 {
-    learner.actor.queue([around](QWidget *) {
-        frmAdd->pcAdd->setCurrentIndex(0);
-        frmAdd->txtKanji->setText(QString::fromUtf8("大人"));
-        frmAdd->txtYomi->setText(QString::fromUtf8("おとな"));
-        Learner::down(frmAdd->imgKanji);
+    learner.actor.queue([around, &learner](QWidget *) {
+        learner.program.windows.frmAdd().pcAdd->setCurrentIndex(0);
+        learner.program.windows.frmAdd().txtKanji->setText(QString::fromUtf8("大人"));
+        learner.program.windows.frmAdd().txtYomi->setText(QString::fromUtf8("おとな"));
+        Learner::down(learner.program.windows.frmAdd().imgKanji);
         if (around)
             around();
         else
-            QTest::mouseClick(frmAdd->cmdAdd, Qt::LeftButton);
+            QTest::mouseClick(learner.program.windows.frmAdd().cmdAdd, Qt::LeftButton);
     });
-    frmMain->cmdAdd->trigger();
+    control<QAction>(learner.program.windows.frmMain(), "cmdAdd")->trigger();
 }
 
 // The text a hint shows when the pointer rests on the widget.
@@ -280,11 +283,11 @@ void writeSecretPicture(const fs::path &programDir)
 // Opens the help as the learner does, from the folder `workingDir` (the program may be
 // started from anywhere), and tells whether its window shows anything red; it is then
 // closed.
-bool helpShowsRed(const fs::path &workingDir)
+bool helpShowsRed(Learner &learner, const fs::path &workingDir)
 {
     const fs::path before = fs::current_path();
     fs::current_path(workingDir);
-    frmMain->cmdHelp->trigger();
+    control<QAction>(learner.program.windows.frmMain(), "cmdHelp")->trigger();
     HelpWindow *window = nullptr;
     for (QWidget *top : QApplication::topLevelWidgets())
         if (auto *help = dynamic_cast<HelpWindow *>(top); help && help->isVisible())
@@ -322,16 +325,16 @@ const Case cases[] = {
      },
      [](Learner &learner) {
          ASSERT_TRUE(learner.start(0, 0, 1, true));
-         EXPECT_EQ(frmMain->lblKanji->text(), QString::fromUtf8("土") + replacement);
+         EXPECT_EQ(control<QLabel>(learner.program.windows.frmMain(), "lblKanji")->text(), QString::fromUtf8("土") + replacement);
          // The learner cannot type the stray bytes: whatever is typed is wrong.
          learner.answer("あ");
          EXPECT_EQ(learner.state().moQuestion.lines(), std::vector<std::string>{badHeadword});
          EXPECT_EQ(learner.state().moAnswer.lines(), std::vector<std::string>{badReading});
-         learner.actor.queue([](QWidget *) {
-             ASSERT_EQ(frmErrorList->lstErrorList->count(), 1);
-             EXPECT_EQ(frmErrorList->lstErrorList->item(0)->text(), QString::fromUtf8("土") + replacement);
+         learner.actor.queue([&](QWidget *) {
+             ASSERT_EQ(learner.program.windows.frmErrorList().lstErrorList->count(), 1);
+             EXPECT_EQ(learner.program.windows.frmErrorList().lstErrorList->item(0)->text(), QString::fromUtf8("土") + replacement);
          });
-         frmMain->cmdErrorShow->trigger();
+         control<QAction>(learner.program.windows.frmMain(), "cmdErrorShow")->trigger();
      },
      {"不正解です\n正解は、あ\uFFFD\uFFFD です"},
      {}},
@@ -378,15 +381,15 @@ const Case cases[] = {
      [](Learner &learner) {
          const QString shown = QStringLiteral("漢").repeated(2048) + QStringLiteral("…");
          ASSERT_TRUE(learner.start(0, 0, 1, true));
-         EXPECT_EQ(frmMain->lblKanji->text(), shown);
+         EXPECT_EQ(control<QLabel>(learner.program.windows.frmMain(), "lblKanji")->text(), shown);
          learner.answer("x");
          ASSERT_EQ(learner.state().moQuestion.count(), 1);
          EXPECT_EQ(learner.state().moQuestion.line(0).size(), std::size_t{1} << 20);
-         learner.actor.queue([shown](QWidget *) {
-             ASSERT_EQ(frmErrorList->lstErrorList->count(), 1);
-             EXPECT_EQ(frmErrorList->lstErrorList->item(0)->text(), shown);
+         learner.actor.queue([shown, &learner](QWidget *) {
+             ASSERT_EQ(learner.program.windows.frmErrorList().lstErrorList->count(), 1);
+             EXPECT_EQ(learner.program.windows.frmErrorList().lstErrorList->item(0)->text(), shown);
          });
-         frmMain->cmdErrorShow->trigger();
+         control<QAction>(learner.program.windows.frmMain(), "cmdErrorShow")->trigger();
      },
      {"不正解です\n正解は、かん です"},
      {}},
@@ -396,7 +399,7 @@ const Case cases[] = {
      },
      [](Learner &learner) {
          ASSERT_TRUE(learner.start(0, 1, 1, true));
-         EXPECT_EQ(hintShown(frmMain->txtQuestion), QStringLiteral("あ").repeated(2048) + QStringLiteral("…"));
+         EXPECT_EQ(hintShown(control<QLineEdit>(learner.program.windows.frmMain(), "txtQuestion")), QStringLiteral("あ").repeated(2048) + QStringLiteral("…"));
      },
      {},
      {}},
@@ -451,7 +454,7 @@ const Case cases[] = {
      [](Learner &learner) {
          EXPECT_FALSE(learner.start(0, 0, 1, true));
          EXPECT_FALSE(learner.running());
-         EXPECT_TRUE(frmMain->cmdStart->isEnabled());
+         EXPECT_TRUE(control<QPushButton>(learner.program.windows.frmMain(), "cmdStart")->isEnabled());
          EXPECT_EQ(learner.state().moPrevQuestion.count(), 0);
      },
      {"Cannot open file {dir}dictionary/jyukugo.txt"},
@@ -519,8 +522,8 @@ const Case cases[] = {
      [](Learner &learner) {
          EXPECT_EQ(learner.state().seikaiOn, 1);
          EXPECT_EQ(learner.state().showResult, 1);
-         learner.actor.queue([](QWidget *) { QTest::mouseClick(frmSetup->cmdOk, Qt::LeftButton); });
-         frmMain->cmdSetup->trigger();
+         learner.actor.queue([&](QWidget *) { QTest::mouseClick(learner.program.windows.frmSetup().cmdOk, Qt::LeftButton); });
+         control<QAction>(learner.program.windows.frmMain(), "cmdSetup")->trigger();
          aDrillStillRuns(learner);
      },
      {"Unable to write to {dir}Setup.ini", correct},
@@ -534,13 +537,13 @@ const Case cases[] = {
          ASSERT_TRUE(learner.start(0, 1, 3, true));
          QElapsedTimer clock;
          clock.start();
-         Learner::right(frmMain->imgKaitou); // 11: on line 31999
+         Learner::right(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou")); // 11: on line 31999
          learner.answer("");
          EXPECT_LT(clock.elapsed(), 5000);
-         Learner::down(frmMain->imgKaitou); // 02: only on line 32000
+         Learner::down(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou")); // 02: only on line 32000
          learner.answer("");
-         Learner::down(frmMain->imgKaitou); // 0202: at the end of a 10 KB line
-         Learner::down(frmMain->imgKaitou);
+         Learner::down(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou")); // 0202: at the end of a 10 KB line
+         Learner::down(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou"));
          learner.answer("");
          EXPECT_FALSE(learner.running());
          EXPECT_EQ((learner.actor.met), (std::vector<std::string>{"出題の設定", "結果は？", "全問終了"}));
@@ -554,11 +557,11 @@ const Case cases[] = {
      },
      [](Learner &learner) {
          ASSERT_TRUE(learner.start(0, 1, 1, true));
-         Learner::right(frmMain->imgKaitou);
+         Learner::right(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou"));
          bool stillAvailable = false;
          learner.actor.queue([&](QWidget *) {
-             QTest::mouseClick(frmResult->cmdAtari, Qt::LeftButton);
-             stillAvailable = frmResult->cmdAtari->isEnabled();
+             QTest::mouseClick(learner.program.windows.frmResult().cmdAtari, Qt::LeftButton);
+             stillAvailable = learner.program.windows.frmResult().cmdAtari->isEnabled();
          });
          learner.answer("");
          EXPECT_TRUE(stillAvailable);
@@ -573,22 +576,22 @@ const Case cases[] = {
          fs::create_symlink("/dev/full", dir / "dictionary/yoji.txt");
      },
      [](Learner &learner) {
-         learner.actor.queue([](QWidget *) {
-             frmAdd->pcAdd->setCurrentIndex(0);
-             frmAdd->txtKanji->setText(QString::fromUtf8("土産"));
-             frmAdd->txtYomi->setText(QString::fromUtf8("みやげ"));
-             Learner::right(frmAdd->imgKanji);
-             QTest::mouseClick(frmAdd->cmdAdd, Qt::LeftButton);
-             EXPECT_EQ(frmAdd->txtKanji->text(), QString::fromUtf8("土産"));
-             EXPECT_EQ(frmAdd->drawnCode, "11");
-             frmAdd->pcAdd->setCurrentIndex(1);
-             frmAdd->txt4kanji->setText(QString::fromUtf8("一石二鳥"));
-             frmAdd->txt4yomi->setText(QString::fromUtf8("いっせきにちょう"));
-             frmAdd->txtMean->setText(QString::fromUtf8("一度に二つの得"));
-             QTest::mouseClick(frmAdd->cmdAdd, Qt::LeftButton);
-             EXPECT_EQ(frmAdd->txtMean->text(), QString::fromUtf8("一度に二つの得"));
+         learner.actor.queue([&](QWidget *) {
+             learner.program.windows.frmAdd().pcAdd->setCurrentIndex(0);
+             learner.program.windows.frmAdd().txtKanji->setText(QString::fromUtf8("土産"));
+             learner.program.windows.frmAdd().txtYomi->setText(QString::fromUtf8("みやげ"));
+             Learner::right(learner.program.windows.frmAdd().imgKanji);
+             QTest::mouseClick(learner.program.windows.frmAdd().cmdAdd, Qt::LeftButton);
+             EXPECT_EQ(learner.program.windows.frmAdd().txtKanji->text(), QString::fromUtf8("土産"));
+             EXPECT_EQ(learner.program.windows.frmAdd().drawnCode, "11");
+             learner.program.windows.frmAdd().pcAdd->setCurrentIndex(1);
+             learner.program.windows.frmAdd().txt4kanji->setText(QString::fromUtf8("一石二鳥"));
+             learner.program.windows.frmAdd().txt4yomi->setText(QString::fromUtf8("いっせきにちょう"));
+             learner.program.windows.frmAdd().txtMean->setText(QString::fromUtf8("一度に二つの得"));
+             QTest::mouseClick(learner.program.windows.frmAdd().cmdAdd, Qt::LeftButton);
+             EXPECT_EQ(learner.program.windows.frmAdd().txtMean->text(), QString::fromUtf8("一度に二つの得"));
          });
-         frmMain->cmdAdd->trigger();
+         control<QAction>(learner.program.windows.frmMain(), "cmdAdd")->trigger();
          EXPECT_TRUE(learner.actor.idle());
      },
      {},
@@ -600,12 +603,12 @@ const Case cases[] = {
      },
      [](Learner &learner) {
          ASSERT_TRUE(learner.start(0, 1, 3, true));
-         Learner::right(frmMain->imgKaitou);
-         learner.actor.queue([](QWidget *) { QTest::mouseClick(frmResult->cmdAtari, Qt::LeftButton); });
+         Learner::right(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou"));
+         learner.actor.queue([&](QWidget *) { QTest::mouseClick(learner.program.windows.frmResult().cmdAtari, Qt::LeftButton); });
          learner.answer(""); // 11: wrong, and accepted from now on
-         Learner::down(frmMain->imgKaitou);
+         Learner::down(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou"));
          learner.answer(""); // 02: the line that was there is still whole
-         Learner::right(frmMain->imgKaitou);
+         Learner::right(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou"));
          learner.answer(""); // 11: the line just added
          EXPECT_FALSE(learner.running());
      },
@@ -617,14 +620,14 @@ const Case cases[] = {
          write(dir / "dictionary/yoji.txt", sjis(idioms));
      },
      [](Learner &learner) {
-         learner.actor.queue([](QWidget *) {
-             frmAdd->pcAdd->setCurrentIndex(0);
-             frmAdd->txtKanji->setText(QString::fromUtf8("大人"));
-             frmAdd->txtYomi->setText(QString::fromUtf8("おとな"));
-             Learner::down(frmAdd->imgKanji);
-             QTest::mouseClick(frmAdd->cmdAdd, Qt::LeftButton);
+         learner.actor.queue([&](QWidget *) {
+             learner.program.windows.frmAdd().pcAdd->setCurrentIndex(0);
+             learner.program.windows.frmAdd().txtKanji->setText(QString::fromUtf8("大人"));
+             learner.program.windows.frmAdd().txtYomi->setText(QString::fromUtf8("おとな"));
+             Learner::down(learner.program.windows.frmAdd().imgKanji);
+             QTest::mouseClick(learner.program.windows.frmAdd().cmdAdd, Qt::LeftButton);
          });
-         frmMain->cmdAdd->trigger();
+         control<QAction>(learner.program.windows.frmMain(), "cmdAdd")->trigger();
          ASSERT_TRUE(learner.start(0, 0, 2, true));
          learner.answer("みやげ");
          learner.answer("おとな");
@@ -642,11 +645,11 @@ const Case cases[] = {
          ASSERT_TRUE(learner.start(0, 1, 1, true));
          const QString question = fromCp932(learner.state().questionText);
          ASSERT_TRUE(question.startsWith(QStringLiteral("<img")));
-         EXPECT_EQ(hintShown(frmMain->txtQuestion), question);
-         Learner::down(frmMain->imgKaitou);
-         learner.actor.queue([](QWidget *) {
-             EXPECT_EQ(frmResult->lblKanji->textFormat(), Qt::PlainText);
-             EXPECT_EQ(frmResult->lblKanji->text(), QString::fromUtf8("<b>土産</b>"));
+         EXPECT_EQ(hintShown(control<QLineEdit>(learner.program.windows.frmMain(), "txtQuestion")), question);
+         Learner::down(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou"));
+         learner.actor.queue([&](QWidget *) {
+             EXPECT_EQ(learner.program.windows.frmResult().lblKanji->textFormat(), Qt::PlainText);
+             EXPECT_EQ(learner.program.windows.frmResult().lblKanji->text(), QString::fromUtf8("<b>土産</b>"));
          });
          learner.answer("");
      },
@@ -659,11 +662,11 @@ const Case cases[] = {
          addOtona(learner, [&] {
              {
                  const DiskRoom room(list, 3); // "大人" and half of "="'s line would fit
-                 QTest::mouseClick(frmAdd->cmdAdd, Qt::LeftButton);
+                 QTest::mouseClick(learner.program.windows.frmAdd().cmdAdd, Qt::LeftButton);
              }
              EXPECT_EQ(fs::file_size(list), std::string(sjis(compounds)).size());
-             EXPECT_EQ(frmAdd->txtKanji->text(), QString::fromUtf8("大人")); // kept for the retry
-             QTest::mouseClick(frmAdd->cmdAdd, Qt::LeftButton);
+             EXPECT_EQ(learner.program.windows.frmAdd().txtKanji->text(), QString::fromUtf8("大人")); // kept for the retry
+             QTest::mouseClick(learner.program.windows.frmAdd().cmdAdd, Qt::LeftButton);
          });
          ASSERT_TRUE(learner.start(0, 0, 3, true));
          learner.answer("みやげ");
@@ -683,10 +686,10 @@ const Case cases[] = {
          learner.actor.queue([&](QWidget *) {
              {
                  const DiskRoom room(answers, 5);
-                 QTest::mouseClick(frmResult->cmdAtari, Qt::LeftButton);
+                 QTest::mouseClick(learner.program.windows.frmResult().cmdAtari, Qt::LeftButton);
              }
-             EXPECT_TRUE(frmResult->cmdAtari->isEnabled());
-             QTest::mouseClick(frmResult->cmdAtari, Qt::LeftButton);
+             EXPECT_TRUE(learner.program.windows.frmResult().cmdAtari->isEnabled());
+             QTest::mouseClick(learner.program.windows.frmResult().cmdAtari, Qt::LeftButton);
          });
          learner.answer(""); // an empty drawing: wrong, and accepted on the retry
          learner.answer(""); // accepted from now on, by the one line added
@@ -713,8 +716,8 @@ const Case cases[] = {
      },
      [](Learner &learner) {
          ASSERT_TRUE(learner.start(0, 1, 1, true));
-         Learner::right(frmMain->imgKaitou);
-         learner.actor.queue([](QWidget *) { QTest::mouseClick(frmResult->cmdAtari, Qt::LeftButton); });
+         Learner::right(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou"));
+         learner.actor.queue([&](QWidget *) { QTest::mouseClick(learner.program.windows.frmResult().cmdAtari, Qt::LeftButton); });
          learner.answer("");
          EXPECT_FALSE(learner.running());
      },
@@ -727,7 +730,7 @@ const Case cases[] = {
      },
      [](Learner &learner) {
          addOtona(learner);
-         EXPECT_EQ(frmAdd->txtKanji->text(), QString::fromUtf8("大人"));
+         EXPECT_EQ(learner.program.windows.frmAdd().txtKanji->text(), QString::fromUtf8("大人"));
      },
      {"{dir}dictionary/jyukugo.txt\nこの辞書ファイルは 1 行目より後が壊れています（NUL バイトがあります）。\n"
       "追加しても出題されないため、追加しませんでした。"},
@@ -741,8 +744,8 @@ const Case cases[] = {
      },
      [](Learner &learner) {
          EXPECT_EQ(learner.state().showResult, 1); // the defaults
-         learner.actor.queue([](QWidget *) { QTest::mouseClick(frmSetup->cmdOk, Qt::LeftButton); });
-         frmMain->cmdSetup->trigger();
+         learner.actor.queue([&](QWidget *) { QTest::mouseClick(learner.program.windows.frmSetup().cmdOk, Qt::LeftButton); });
+         control<QAction>(learner.program.windows.frmMain(), "cmdSetup")->trigger();
          aDrillStillRuns(learner);
      },
      {"設定ファイルが 16 MB を超えているため、壊れているものとみなしました。読み込みも書き込みもしません。\n{dir}Setup.ini",
@@ -764,7 +767,7 @@ const Case cases[] = {
      },
      [](Learner &learner) {
          QApplication::processEvents();
-         EXPECT_FALSE(frmMain->isVisible());
+         EXPECT_FALSE(learner.program.windows.frmMain().isVisible());
          EXPECT_EQ(learner.state().appDir, "");
      },
      {"Fudemaruのフォルダの名前に、Shift-JISで表せない文字があります。\n{dir}\n"
@@ -778,7 +781,7 @@ const Case cases[] = {
      },
      [](Learner &learner) {
          QApplication::processEvents();
-         EXPECT_FALSE(frmMain->isVisible());
+         EXPECT_FALSE(learner.program.windows.frmMain().isVisible());
          EXPECT_EQ(learner.state().appDir, "");
      },
      {"Fudemaruのフォルダの名前に、Shift-JISで表せない文字があります。\n{dir}\n"
@@ -791,7 +794,7 @@ const Case cases[] = {
          writeSecretPicture(dir);
          write(dir / "Fudemaru.html", "<p>help</p><img src=\"" + (dir.parent_path() / "secret.png").string() + "\">");
      },
-     [](Learner &learner) { EXPECT_FALSE(helpShowsRed(programDirOf(learner))); },
+     [](Learner &learner) { EXPECT_FALSE(helpShowsRed(learner, programDirOf(learner))); },
      {},
      {}},
     {"TheHelpShowsNoPictureThroughALinkThatLeadsOut", "program",
@@ -802,7 +805,7 @@ const Case cases[] = {
          fs::create_symlink(dir.parent_path() / "secret.png", dir / "help/stroke-code.png");
          write(dir / "Fudemaru.html", "<p>help</p><img src=\"help/stroke-code.png\">");
      },
-     [](Learner &learner) { EXPECT_FALSE(helpShowsRed(programDirOf(learner))); },
+     [](Learner &learner) { EXPECT_FALSE(helpShowsRed(learner, programDirOf(learner))); },
      {},
      {}},
     {"TheHelpDoesNotWaitOnAFifoInItsFolder", "program",
@@ -815,7 +818,7 @@ const Case cases[] = {
      [](Learner &learner) {
          QElapsedTimer clock;
          clock.start();
-         EXPECT_FALSE(helpShowsRed(programDirOf(learner)));
+         EXPECT_FALSE(helpShowsRed(learner, programDirOf(learner)));
          EXPECT_LT(clock.elapsed(), 5000);
      },
      {},
@@ -827,7 +830,7 @@ const Case cases[] = {
          write(dir / "Fudemaru.html", "<p>help</p><img src=\"secret.png\">");
      },
      // Started from the folder that holds secret.png, which the help's folder does not.
-     [](Learner &learner) { EXPECT_FALSE(helpShowsRed(programDirOf(learner).parent_path())); },
+     [](Learner &learner) { EXPECT_FALSE(helpShowsRed(learner, programDirOf(learner).parent_path())); },
      {},
      {}},
 };

@@ -8,6 +8,8 @@
 #include "platform_ui/spin_edit.h"
 #include "tests/support/input_method.h"
 #include "tests/support/program.h"
+#include "tests/support/controls.h"
+#include "platform_ui/composing_edit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <functional>
 
 using namespace fudemaru;
+using test::control;
 
 namespace {
 
@@ -41,14 +44,14 @@ protected:
         dir.write("dictionary/jyukugo.txt", sjis(compounds));
         std::filesystem::copy_file(FUDEMARU_KANJI_GRADES, dir.path() / "dictionary/kanji-grades.dat");
         program = std::make_unique<test::Program>(dir);
-        frmMain->setHistoryClock({[this] { return nowMs; }, [this] { return nowMs; }});
+        program->windows.frmMain().setHistoryClock({[this] { return nowMs; }, [this] { return nowMs; }});
     }
 
     // The clock the history reads: 2027-01-04 10:00 UTC, moved on by the test.
     std::int64_t nowMs = 1'799'056'800'000;
     static constexpr std::int64_t day = 86'400'000;
 
-    DrillChoiceArea &area() { return *frmAnswer->choices; }
+    DrillChoiceArea &area() { return *program->windows.frmAnswer().choices; }
 
     void onlyGrades(std::initializer_list<int> grades)
     {
@@ -60,35 +63,35 @@ protected:
 
     void typeCount(int count)
     {
-        frmAnswer->cseQuestionNum->setFocus();
-        frmAnswer->cseQuestionNum->selectAll();
-        QTest::keyClick(frmAnswer->cseQuestionNum, Qt::Key_Delete);
-        test::commitText(frmAnswer->cseQuestionNum, QString::number(count));
+        program->windows.frmAnswer().cseQuestionNum->setFocus();
+        program->windows.frmAnswer().cseQuestionNum->selectAll();
+        QTest::keyClick(program->windows.frmAnswer().cseQuestionNum, Qt::Key_Delete);
+        test::commitText(program->windows.frmAnswer().cseQuestionNum, QString::number(count));
     }
 
     // The dialog shown without a modal loop, choices made, OK given.
     void startDrill(const std::function<void()> &choose, int count)
     {
-        frmAnswer->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frmAnswer));
+        program->windows.frmAnswer().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->windows.frmAnswer()));
         choose();
         typeCount(count);
-        QTest::mouseClick(frmAnswer->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(program->windows.frmAnswer().cmdOk, Qt::LeftButton);
     }
 
     // Answers the question shown, right or wrong; the summary after the last is closed.
     void answer(bool right)
     {
-        const std::string expected = frmMain->state.answerText;
-        frmMain->txtKaitou->setText(QString::fromStdString(cp932::toUtf8(right ? expected : sjis("ちがう"))));
+        const std::string expected = program->windows.frmMain().state.answerText;
+        control<ComposingEdit>(program->windows.frmMain(), "txtKaitou")->setText(QString::fromStdString(cp932::toUtf8(right ? expected : sjis("ちがう"))));
         QTimer::singleShot(0, [] {
             if (QWidget *summary = QApplication::activeModalWidget())
                 summary->close();
         });
-        QTest::mouseClick(frmMain->cmdResult, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(program->windows.frmMain(), "cmdResult"), Qt::LeftButton);
     }
 
-    std::string asked() const { return cp932::toUtf8(frmMain->state.questionText); }
+    std::string asked() const { return cp932::toUtf8(program->windows.frmMain().state.questionText); }
 
     std::vector<std::pair<Word, CardState>> cards()
     {
@@ -106,10 +109,10 @@ TEST_F(DrillChoices, NothingOfTheHistoryIsTouchedBeforeADrillIsStarted)
 
 TEST_F(DrillChoices, EveryAnswerOfADrillThroughTheWindowIsKept)
 {
-    startDrill([] { frmAnswer->chkRandom->setChecked(true); }, 3);
+    startDrill([&] { program->windows.frmAnswer().chkRandom->setChecked(true); }, 3);
     for (const bool right : {true, false, true})
         answer(right);
-    ASSERT_TRUE(frmMain->cmdStart->isEnabled());
+    ASSERT_TRUE(control<QPushButton>(program->windows.frmMain(), "cmdStart")->isEnabled());
     HistoryOpen history = HistoryFile::open(dir.dir() + "history.sqlite");
     ASSERT_TRUE(history.file);
     EXPECT_EQ(history.file->reviewCount(), 3);
@@ -127,47 +130,47 @@ TEST_F(DrillChoices, EveryAnswerOfADrillThroughTheWindowIsKept)
 
 TEST_F(DrillChoices, ARangeOfGradesAsksOnlyItsWordsAndSaysWhenThereAreFewer)
 {
-    frmAnswer->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmAnswer));
+    program->windows.frmAnswer().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->windows.frmAnswer()));
     EXPECT_EQ(area().lblCounts->text(), QStringLiteral("対象 4 語（今日の復習 0 語）\n出題できるのは 4 語"));
     onlyGrades({1});
     EXPECT_EQ(area().lblCounts->text(), QStringLiteral("対象 2 語（今日の復習 0 語）\n出題できるのは 2 語"));
-    frmAnswer->close();
+    program->windows.frmAnswer().close();
 
-    startDrill([this] { onlyGrades({1}); frmAnswer->chkRandom->setChecked(true); }, 10);
+    startDrill([this] { onlyGrades({1}); program->windows.frmAnswer().chkRandom->setChecked(true); }, 10);
     ASSERT_EQ(program->boxes.boxes().size(), 1u);
     EXPECT_EQ(program->boxes.boxes()[0].text, QStringLiteral("出題の範囲と順番に合う単語は 2 語なので、2 問出題します"));
     EXPECT_EQ(asked(), "学校");
     answer(true);
     EXPECT_EQ(asked(), "大人");
     answer(true);
-    EXPECT_TRUE(frmMain->cmdStart->isEnabled()); // two questions, then the drill ended
+    EXPECT_TRUE(control<QPushButton>(program->windows.frmMain(), "cmdStart")->isEnabled()); // two questions, then the drill ended
 
     // No word of the grades chosen: nothing starts, the dialog stays.
     program->boxes.clear();
-    frmAnswer->show();
+    program->windows.frmAnswer().show();
     onlyGrades({});
-    QTest::mouseClick(frmAnswer->cmdOk, Qt::LeftButton);
+    QTest::mouseClick(program->windows.frmAnswer().cmdOk, Qt::LeftButton);
     ASSERT_EQ(program->boxes.boxes().size(), 1u);
     EXPECT_EQ(program->boxes.boxes()[0].text, QStringLiteral("出題の範囲と順番に合う単語がありません"));
-    EXPECT_TRUE(frmAnswer->isVisible());
-    EXPECT_FALSE(frmMain->cmdResult->isEnabled());
-    frmAnswer->close();
+    EXPECT_TRUE(program->windows.frmAnswer().isVisible());
+    EXPECT_FALSE(control<QPushButton>(program->windows.frmMain(), "cmdResult")->isEnabled());
+    program->windows.frmAnswer().close();
 }
 
 TEST_F(DrillChoices, TheDueAndWeakOrdersFollowTheHistory)
 {
     // 学校 right, 時間 wrong: a day later 時間 is due again and half forgotten, 学校 not due.
-    startDrill([] { frmAnswer->chkRandom->setChecked(true); }, 2);
+    startDrill([&] { program->windows.frmAnswer().chkRandom->setChecked(true); }, 2);
     answer(true);
     answer(false);
     ASSERT_EQ(cards().size(), 2u);
     nowMs += day + day / 4;
 
-    frmAnswer->show();
+    program->windows.frmAnswer().show();
     area().rgpOrder->setItemIndex(1); // 復習: what is due, then words never asked
     EXPECT_EQ(area().lblCounts->text(), QStringLiteral("対象 4 語（今日の復習 1 語）\n出題できるのは 3 語"));
-    frmAnswer->close();
+    program->windows.frmAnswer().close();
     startDrill([this] { area().rgpOrder->setItemIndex(1); }, 3);
     EXPECT_EQ(asked(), "時間");
     answer(true);
@@ -190,9 +193,9 @@ TEST_F(DrillChoices, AHistoryThatCannotBeUsedIsToldOfOnceAndTheDrillGoesOn)
 {
     std::filesystem::create_directory(dir.path() / "history.sqlite");
     for (int drill = 0; drill < 2; ++drill) {
-        startDrill([] { frmAnswer->chkRandom->setChecked(true); }, 1);
+        startDrill([&] { program->windows.frmAnswer().chkRandom->setChecked(true); }, 1);
         answer(true);
-        EXPECT_TRUE(frmMain->cmdStart->isEnabled());
+        EXPECT_TRUE(control<QPushButton>(program->windows.frmMain(), "cmdStart")->isEnabled());
     }
     ASSERT_EQ(program->boxes.boxes().size(), 1u);
     EXPECT_EQ(program->boxes.boxes()[0].text.toStdString(),

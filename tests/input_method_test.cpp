@@ -15,6 +15,8 @@
 #include "tests/support/running_program.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/x_desktop.h"
+#include "tests/support/controls.h"
+#include "platform_ui/composing_edit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +33,7 @@
 #include <memory>
 
 using namespace fudemaru;
+using test::control;
 
 namespace {
 
@@ -41,7 +44,7 @@ using test::typeKeys;
 using test::waitFor;
 using test::xdotool;
 
-QString answerBox() { return frmMain->txtKaitou->text(); }
+QString answerBox(WindowSet &windows) { return control<ComposingEdit>(windows.frmMain(), "txtKaitou")->text(); }
 
 // Waits until the edit has done asking for Japanese input since it took the focus.
 void waitUntilAsked(QWidget *edit)
@@ -98,49 +101,49 @@ protected:
     test::TempDir dir;
     std::unique_ptr<test::Program> program;
 
-    DrillState &state() { return frmMain->state; }
+    DrillState &state() { return program->windows.frmMain().state; }
 
     void SetUp() override
     {
         const std::string entry = cp932::fromUtf8("学校=がっこう*1202\r\n");
         dir.write("dictionary/jyukugo.txt", entry + entry + entry);
         program = std::make_unique<test::Program>(dir);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
-        focusWindow(frmMain);
-        frmMain->txtKaitou->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->windows.frmMain()));
+        focusWindow(&program->windows.frmMain());
+        control<ComposingEdit>(program->windows.frmMain(), "txtKaitou")->setFocus();
         // The window's input context is made, and mozc's server started, only after the
         // window is shown; until then keys arrive as they are.
         // Each round gives the box the focus again, which asks for Japanese input anew
         // (where new fields start with it off), and ends when the box holds what came of
         // the key: "a" as it is, or あ.
-        for (int round = 0; round < 20 && answerBox() != QStringLiteral("あ"); ++round) {
-            frmMain->txtKaitou->clearFocus();
-            frmMain->txtKaitou->setFocus();
-            frmMain->txtKaitou->clear();
-            waitUntilAsked(frmMain->txtKaitou);
+        for (int round = 0; round < 20 && answerBox(program->windows) != QStringLiteral("あ"); ++round) {
+            control<ComposingEdit>(program->windows.frmMain(), "txtKaitou")->clearFocus();
+            control<ComposingEdit>(program->windows.frmMain(), "txtKaitou")->setFocus();
+            control<ComposingEdit>(program->windows.frmMain(), "txtKaitou")->clear();
+            waitUntilAsked(control<ComposingEdit>(program->windows.frmMain(), "txtKaitou"));
             typeKeys(QStringLiteral("a"));
             pressEnter();
-            ASSERT_TRUE(waitFor([] { return !answerBox().isEmpty(); })) << "the key did not reach the answer box";
+            ASSERT_TRUE(waitFor([&] { return !answerBox(program->windows).isEmpty(); })) << "the key did not reach the answer box";
         }
-        ASSERT_EQ(answerBox(), QStringLiteral("あ"))
+        ASSERT_EQ(answerBox(program->windows), QStringLiteral("あ"))
             << "the input method did not turn \"a\" into あ (fcitx5 with mozc in hiragana mode)";
-        frmMain->txtKaitou->clear();
+        control<ComposingEdit>(program->windows.frmMain(), "txtKaitou")->clear();
     }
 
     // Starts a drill of the given count through the question-settings dialog, then
     // gives the main window back the X focus (there is no window manager to do it).
     void startDrill(const std::function<void()> &chooseCount)
     {
-        test::whileModal([] { frmMain->cmdStart->click(); }, chooseCount, 30000);
-        ASSERT_FALSE(frmAnswer->isVisible());
-        focusWindow(frmMain);
+        test::whileModal([&] { control<QPushButton>(program->windows.frmMain(), "cmdStart")->click(); }, chooseCount, 30000);
+        ASSERT_FALSE(program->windows.frmAnswer().isVisible());
+        focusWindow(&program->windows.frmMain());
     }
 
     void startDrill(int count)
     {
-        startDrill([count] {
-            frmAnswer->cseQuestionNum->setValue(count);
-            frmAnswer->cmdOk->click();
+        startDrill([this, count] {
+            program->windows.frmAnswer().cseQuestionNum->setValue(count);
+            program->windows.frmAnswer().cmdOk->click();
         });
     }
 
@@ -150,17 +153,17 @@ protected:
 TEST_F(InputMethod, EnterCommitsTheReadingAndASecondEnterJudgesIt)
 {
     startDrill(2);
-    EXPECT_TRUE(frmMain->txtKaitou->hasFocus());
+    EXPECT_TRUE(control<ComposingEdit>(program->windows.frmMain(), "txtKaitou")->hasFocus());
     typeKeys(QStringLiteral("gakkou"));
     pressEnter();
-    ASSERT_TRUE(waitFor([] { return answerBox() == QStringLiteral("がっこう"); }))
-        << "the box holds \"" << answerBox().toStdString() << "\"";
+    ASSERT_TRUE(waitFor([&] { return answerBox(program->windows) == QStringLiteral("がっこう"); }))
+        << "the box holds \"" << answerBox(program->windows).toStdString() << "\"";
     EXPECT_EQ(judged(), 0) << "the Enter that commits the reading must not judge it";
 
     pressEnter();
     ASSERT_TRUE(waitFor([this] { return judged() == 1; }));
     EXPECT_EQ(state().atariCount, 1);
-    EXPECT_EQ(answerBox(), QString());
+    EXPECT_EQ(answerBox(program->windows), QString());
 }
 
 TEST_F(InputMethod, AReadingStillBeingComposedWhenTheTimeRunsOutIsJudged)
@@ -169,33 +172,33 @@ TEST_F(InputMethod, AReadingStillBeingComposedWhenTheTimeRunsOutIsJudged)
     state().timerOn = 1;
     state().timeReload = 2;
     startDrill(2);
-    Composition composing(frmMain->txtKaitou);
+    Composition composing(control<ComposingEdit>(program->windows.frmMain(), "txtKaitou"));
     typeKeys(QStringLiteral("gakkou"));
     ASSERT_TRUE(waitFor([&] { return composing.text() == QStringLiteral("がっこう"); }))
         << "the input method shows \"" << composing.text().toStdString() << "\"";
     // 2, 1, 0, and out of time.
     for (int second = 0; second < 3; ++second) {
         clock.now += std::chrono::seconds(1);
-        frmMain->tmrTimer->check();
+        control<ClockTimer>(program->windows.frmMain(), "tmrTimer")->check();
     }
     ASSERT_TRUE(waitFor([this] { return judged() == 1; })) << "the time limit did not judge the answer";
     EXPECT_EQ(state().atariCount, 1) << "the reading being composed was not what was judged";
     // The reading was committed once, and the input method let it go: the next key
     // starts a reading of its own. What it might still send of the old one would come
     // before that key.
-    waitUntilAsked(frmMain->txtKaitou);
+    waitUntilAsked(control<ComposingEdit>(program->windows.frmMain(), "txtKaitou"));
     typeKeys(QStringLiteral("a"));
     pressEnter();
-    ASSERT_TRUE(waitFor([] { return !answerBox().isEmpty(); })) << "the key did not reach the answer box";
-    EXPECT_EQ(answerBox(), QStringLiteral("あ"));
-    frmMain->cmdStop->click();
+    ASSERT_TRUE(waitFor([&] { return !answerBox(program->windows).isEmpty(); })) << "the key did not reach the answer box";
+    EXPECT_EQ(answerBox(program->windows), QStringLiteral("あ"));
+    control<QPushButton>(program->windows.frmMain(), "cmdStop")->click();
 }
 
 TEST_F(InputMethod, ACountTypedWithTheInputMethodOnSetsTheNumberOfQuestions)
 {
-    startDrill([] {
-        focusWindow(frmAnswer);
-        SpinEdit *count = frmAnswer->cseQuestionNum;
+    startDrill([&] {
+        focusWindow(&program->windows.frmAnswer());
+        SpinEdit *count = program->windows.frmAnswer().cseQuestionNum;
         count->setFocus();
         // Until the dialog's input context is made, a key arrives as it is; once it is,
         // mozc composes the digit and the box shows nothing of it yet.
@@ -204,23 +207,23 @@ TEST_F(InputMethod, ACountTypedWithTheInputMethodOnSetsTheNumberOfQuestions)
         EXPECT_TRUE(waitFor([count] { return count->text() == QStringLiteral("３"); }))
             << "the count box holds \"" << count->text().toStdString() << "\"";
         pressEnter();
-        EXPECT_TRUE(waitFor([] { return !frmAnswer->isVisible(); }));
+        EXPECT_TRUE(waitFor([&] { return !program->windows.frmAnswer().isVisible(); }));
     });
     EXPECT_EQ(state().questionTotal, 3);
-    EXPECT_EQ(frmMain->txtQuestionNum->text(), QStringLiteral("1"));
+    EXPECT_EQ(control<QLineEdit>(program->windows.frmMain(), "txtQuestionNum")->text(), QStringLiteral("1"));
 }
 
 TEST_F(InputMethod, AReadingTypedAfterResultWasClickedGoesIntoTheAnswerBox)
 {
     startDrill(3);
-    clickWithTheMouse(frmMain->cmdResult);
+    clickWithTheMouse(control<QPushButton>(program->windows.frmMain(), "cmdResult"));
     ASSERT_TRUE(waitFor([this] { return judged() == 1; }));
     EXPECT_EQ(state().hazureCount, 1);
 
     typeKeys(QStringLiteral("gakkou"));
     pressEnter();
-    EXPECT_TRUE(waitFor([] { return answerBox() == QStringLiteral("がっこう"); }))
-        << "the box holds \"" << answerBox().toStdString() << "\"";
+    EXPECT_TRUE(waitFor([&] { return answerBox(program->windows) == QStringLiteral("がっこう"); }))
+        << "the box holds \"" << answerBox(program->windows).toStdString() << "\"";
     pressEnter();
     ASSERT_TRUE(waitFor([this] { return judged() == 2; }));
     EXPECT_EQ(state().atariCount, 1);
@@ -246,26 +249,26 @@ TEST_F(InputMethod, EveryReadingQuestionTurnsTheInputMethodOnInTheAnswerBox)
     startDrill(3);
     typeKeys(QStringLiteral("gakkou"));
     pressEnter();
-    EXPECT_TRUE(waitFor([] { return answerBox() == QStringLiteral("がっこう"); }))
-        << "the box holds \"" << answerBox().toStdString() << "\"";
+    EXPECT_TRUE(waitFor([&] { return answerBox(program->windows) == QStringLiteral("がっこう"); }))
+        << "the box holds \"" << answerBox(program->windows).toStdString() << "\"";
     pressEnter();
     ASSERT_TRUE(waitFor([this] { return judged() == 1; }));
     EXPECT_EQ(state().atariCount, 1);
 
     // Off during the drill, the box keeping the focus: the next question turns it on.
-    waitUntilAsked(frmMain->txtKaitou);
+    waitUntilAsked(control<ComposingEdit>(program->windows.frmMain(), "txtKaitou"));
     switchTheInputMethodOff();
     typeKeys(QStringLiteral("x"));
-    ASSERT_TRUE(waitFor([] { return answerBox() == QStringLiteral("x"); })) << "the input method did not switch off";
+    ASSERT_TRUE(waitFor([&] { return answerBox(program->windows) == QStringLiteral("x"); })) << "the input method did not switch off";
     pressEnter();
     ASSERT_TRUE(waitFor([this] { return judged() == 2; }));
-    EXPECT_TRUE(frmMain->txtKaitou->hasFocus());
-    waitUntilAsked(frmMain->txtKaitou);
+    EXPECT_TRUE(control<ComposingEdit>(program->windows.frmMain(), "txtKaitou")->hasFocus());
+    waitUntilAsked(control<ComposingEdit>(program->windows.frmMain(), "txtKaitou"));
     typeKeys(QStringLiteral("gakkou"));
     pressEnter();
-    EXPECT_TRUE(waitFor([] { return answerBox() == QStringLiteral("がっこう"); }))
-        << "the box holds \"" << answerBox().toStdString() << "\"";
-    frmMain->cmdStop->click();
+    EXPECT_TRUE(waitFor([&] { return answerBox(program->windows) == QStringLiteral("がっこう"); }))
+        << "the box holds \"" << answerBox(program->windows).toStdString() << "\"";
+    control<QPushButton>(program->windows.frmMain(), "cmdStop")->click();
 }
 
 // The visible windows of the input method's candidate list (fcitx5's own windows).
@@ -306,24 +309,24 @@ TEST_F(InputMethod, AClickOnResultWhileTheCandidateListIsOpenJudgesTheComposedRe
     // mozc suggests words for a reading being typed, in a list of its own.
     typeKeys(QStringLiteral("gakkou"));
     ASSERT_TRUE(waitFor([] { return !candidateWindows().isEmpty(); })) << "no candidate list opened";
-    const QRect buttons(frmMain->cmdStart->mapToGlobal(QPoint(0, 0)),
-                        frmMain->cmdStop->mapToGlobal(QPoint(frmMain->cmdStop->width(), frmMain->cmdStop->height())));
+    const QRect buttons(control<QPushButton>(program->windows.frmMain(), "cmdStart")->mapToGlobal(QPoint(0, 0)),
+                        control<QPushButton>(program->windows.frmMain(), "cmdStop")->mapToGlobal(QPoint(control<QPushButton>(program->windows.frmMain(), "cmdStop")->width(), control<QPushButton>(program->windows.frmMain(), "cmdStop")->height())));
     for (const QRect &list : candidateWindows())
         EXPECT_FALSE(list.intersects(buttons)) << "the candidate list at " << list.x() << "," << list.y() << " "
                                                << list.width() << "x" << list.height() << " covers the buttons";
 
-    test::clickWithTheMouse(frmMain->cmdResult);
+    test::clickWithTheMouse(control<QPushButton>(program->windows.frmMain(), "cmdResult"));
     ASSERT_TRUE(waitFor([this] { return judged() == 1; })) << "the click did not reach 結果";
     EXPECT_EQ(state().atariCount, 1) << "the reading being composed was not what was judged";
-    frmMain->cmdStop->click();
+    control<QPushButton>(program->windows.frmMain(), "cmdStop")->click();
 }
 
 TEST_F(InputMethod, TheAddEntryFieldsTurnTheInputMethodOnWhenTheyTakeTheFocus)
 {
-    test::whileModal([] { frmMain->cmdAdd->trigger(); }, [] {
-        focusWindow(frmAdd);
-        QLineEdit *kanji = frmAdd->txtKanji;
-        QLineEdit *yomi = frmAdd->txtYomi;
+    test::whileModal([&] { control<QAction>(program->windows.frmMain(), "cmdAdd")->trigger(); }, [&] {
+        focusWindow(&program->windows.frmAdd());
+        QLineEdit *kanji = program->windows.frmAdd().txtKanji;
+        QLineEdit *yomi = program->windows.frmAdd().txtYomi;
         kanji->setFocus();
         // Until the dialog's input context is made, keys arrive as they are.
         ASSERT_TRUE(typeUntilComposed(kanji, QStringLiteral("a"))) << "the input method did not compose the key";
@@ -341,7 +344,7 @@ TEST_F(InputMethod, TheAddEntryFieldsTurnTheInputMethodOnWhenTheyTakeTheFocus)
         pressEnter();
         EXPECT_TRUE(waitFor([yomi] { return yomi->text() == QStringLiteral("あ"); }))
             << "the reading box holds \"" << yomi->text().toStdString() << "\"";
-        frmAdd->close();
+        program->windows.frmAdd().close();
     }, 30000);
 }
 
@@ -353,9 +356,9 @@ TEST_F(InputMethodOffByDefault, TheFirstFieldOfAWindowJustShownTurnsTheInputMeth
 {
     // The answer box has Japanese input on; the add-entry dialog is new, and so is the
     // input context its fields type through.
-    test::whileModal([] { frmMain->cmdAdd->trigger(); }, [] {
-        focusWindow(frmAdd);
-        QLineEdit *kanji = frmAdd->txtKanji;
+    test::whileModal([&] { control<QAction>(program->windows.frmMain(), "cmdAdd")->trigger(); }, [&] {
+        focusWindow(&program->windows.frmAdd());
+        QLineEdit *kanji = program->windows.frmAdd().txtKanji;
         kanji->setFocus();
         ASSERT_TRUE(kanji->hasFocus());
         waitUntilAsked(kanji);
@@ -370,7 +373,7 @@ TEST_F(InputMethodOffByDefault, TheFirstFieldOfAWindowJustShownTurnsTheInputMeth
             EXPECT_TRUE(waitFor([kanji] { return kanji->text() == QStringLiteral("あ"); }))
                 << "the kanji box holds \"" << kanji->text().toStdString() << "\"";
         }
-        frmAdd->close();
+        program->windows.frmAdd().close();
     }, 30000);
 }
 

@@ -17,6 +17,8 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/recorded_message_boxes.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/controls.h"
+#include "platform_ui/composing_edit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +40,7 @@
 #include <memory>
 
 using namespace fudemaru;
+using test::control;
 using Layout = TfrmMain::Layout;
 
 namespace {
@@ -80,10 +83,10 @@ protected:
     }
     std::string drillCommands() const
     {
-        return "Start " + enabled(w->cmdStart, w->cmdStart1, w->cmdStart2) + ", Result "
-               + enabled(w->cmdResult, w->cmdResult1, w->cmdResult2) + ", Clear "
-               + enabled(w->cmdClear, w->cmdClear1, w->cmdClear2) + ", Stop "
-               + enabled(w->cmdStop, w->cmdStop1, w->cmdStop2);
+        return "Start " + enabled(control<QPushButton>(*w, "cmdStart"), control<QAction>(*w, "cmdStart1"), control<QAction>(*w, "cmdStart2")) + ", Result "
+               + enabled(control<QPushButton>(*w, "cmdResult"), control<QAction>(*w, "cmdResult1"), control<QAction>(*w, "cmdResult2")) + ", Clear "
+               + enabled(control<QPushButton>(*w, "cmdClear"), control<QAction>(*w, "cmdClear1"), control<QAction>(*w, "cmdClear2")) + ", Stop "
+               + enabled(control<QPushButton>(*w, "cmdStop"), control<QAction>(*w, "cmdStop1"), control<QAction>(*w, "cmdStop2"));
     }
 
     void drag(QWidget *widget, Qt::MouseButton button, QPoint to)
@@ -94,16 +97,16 @@ protected:
     }
     void stroke(Qt::MouseButton button, QPoint from, QPoint to)
     {
-        QTest::mousePress(w->imgKaitou, button, {}, from);
-        drag(w->imgKaitou, button, (from + to) / 2);
-        drag(w->imgKaitou, button, to);
-        QTest::mouseRelease(w->imgKaitou, button, {}, to);
+        QTest::mousePress(control<DrawingPad>(*w, "imgKaitou"), button, {}, from);
+        drag(control<DrawingPad>(*w, "imgKaitou"), button, (from + to) / 2);
+        drag(control<DrawingPad>(*w, "imgKaitou"), button, to);
+        QTest::mouseRelease(control<DrawingPad>(*w, "imgKaitou"), button, {}, to);
     }
     int blackInPadColumn(int x) const
     {
         int count = 0;
-        for (int y = 0; y < w->imgKaitou->surface().height(); ++y)
-            count += w->imgKaitou->surface().pixel(x, y) == qRgb(0, 0, 0);
+        for (int y = 0; y < control<DrawingPad>(*w, "imgKaitou")->surface().height(); ++y)
+            count += control<DrawingPad>(*w, "imgKaitou")->surface().pixel(x, y) == qRgb(0, 0, 0);
         return count;
     }
 
@@ -146,27 +149,18 @@ TEST_F(MainWindow, ControlsStandWhereTheLayoutPutsThem)
         {"cmdClear", {160, 224, 65, 25}, "消す", true},
         {"cmdStop", {232, 224, 65, 25}, "止める", true},
     };
-    const std::map<std::string, QWidget *> controls = {
-        {"lblQuestion", w->lblQuestion}, {"txtQuestion", w->txtQuestion}, {"lblKanji", w->lblKanji},
-        {"lblKaitou", w->lblKaitou}, {"imgKaitou", w->imgKaitou}, {"lblAnswer", w->lblAnswer},
-        {"txtKaitou", w->txtKaitou}, {"lblAtariNum", w->lblAtariNum}, {"lblHazureNum", w->lblHazureNum},
-        {"lblQuestionNum", w->lblQuestionNum}, {"lblTime", w->lblTime}, {"txtAtariNum", w->txtAtariNum},
-        {"txtHazureNum", w->txtHazureNum}, {"txtQuestionNum", w->txtQuestionNum}, {"txtTime", w->txtTime},
-        {"cmdStart", w->cmdStart}, {"cmdResult", w->cmdResult}, {"cmdClear", w->cmdClear},
-        {"cmdStop", w->cmdStop},
-    };
     for (const ControlRow &row : rows) {
         SCOPED_TRACE(row.name);
-        QWidget *control = controls.at(row.name);
-        EXPECT_EQ(control->parentWidget(), w->centralWidget());
-        EXPECT_EQ(control->geometry(), row.geometry);
+        QWidget *widget = control<QWidget>(*w, row.name);
+        EXPECT_EQ(widget->parentWidget(), w->centralWidget());
+        EXPECT_EQ(widget->geometry(), row.geometry);
         if (row.text) {
-            EXPECT_EQ(control->property("text").toString(), QString::fromUtf8(row.text));
+            EXPECT_EQ(widget->property("text").toString(), QString::fromUtf8(row.text));
         }
-        EXPECT_EQ(control->isVisibleTo(w), row.shown);
-        if (auto *label = qobject_cast<QLabel *>(control)) {
+        EXPECT_EQ(widget->isVisibleTo(w), row.shown);
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
-            const Qt::Alignment vertical = label == w->lblKaitou ? Qt::AlignTop : Qt::AlignVCenter;
+            const Qt::Alignment vertical = label == control<QLabel>(*w, "lblKaitou") ? Qt::AlignTop : Qt::AlignVCenter;
             EXPECT_EQ(label->alignment(), Qt::AlignHCenter | vertical);
         }
     }
@@ -187,13 +181,13 @@ TEST_F(MainWindow, FontsHintsAndInputOfTheControls)
         int pixels;
         bool bold;
     } fonts[] = {
-        {w->lblQuestion, QStringLiteral("ＭＳ Ｐゴシック"), 12, false},
-        {w->txtQuestion, QStringLiteral("ＭＳ Ｐ明朝"), 19, true},
-        {w->lblKanji, QStringLiteral("ＭＳ Ｐ明朝"), 53, true},
-        {w->txtKaitou, QStringLiteral("ＭＳ Ｐ明朝"), 16, false},
-        {w->txtAtariNum, QStringLiteral("ＭＳ Ｐゴシック"), 17, true},
-        {w->txtTime, QStringLiteral("ＭＳ Ｐゴシック"), 17, true},
-        {w->cmdStop, QStringLiteral("ＭＳ Ｐゴシック"), 12, false},
+        {control<QLabel>(*w, "lblQuestion"), QStringLiteral("ＭＳ Ｐゴシック"), 12, false},
+        {control<QLineEdit>(*w, "txtQuestion"), QStringLiteral("ＭＳ Ｐ明朝"), 19, true},
+        {control<QLabel>(*w, "lblKanji"), QStringLiteral("ＭＳ Ｐ明朝"), 53, true},
+        {control<ComposingEdit>(*w, "txtKaitou"), QStringLiteral("ＭＳ Ｐ明朝"), 16, false},
+        {control<QLineEdit>(*w, "txtAtariNum"), QStringLiteral("ＭＳ Ｐゴシック"), 17, true},
+        {control<QLineEdit>(*w, "txtTime"), QStringLiteral("ＭＳ Ｐゴシック"), 17, true},
+        {control<QPushButton>(*w, "cmdStop"), QStringLiteral("ＭＳ Ｐゴシック"), 12, false},
     };
     for (const auto &row : fonts) {
         SCOPED_TRACE(row.control->property("text").toString().toStdString());
@@ -202,20 +196,20 @@ TEST_F(MainWindow, FontsHintsAndInputOfTheControls)
         EXPECT_EQ(row.control->font().bold(), row.bold);
     }
 
-    EXPECT_EQ(w->cmdStart->toolTip(), QStringLiteral("さあ、始めましょう"));
-    EXPECT_EQ(w->cmdResult->toolTip(), QStringLiteral("結果はどうかな？"));
-    EXPECT_EQ(w->cmdClear->toolTip(), QStringLiteral("書き直すぜ！！"));
-    EXPECT_EQ(w->cmdStop->toolTip(), QStringLiteral("ギブアップ！！"));
+    EXPECT_EQ(control<QPushButton>(*w, "cmdStart")->toolTip(), QStringLiteral("さあ、始めましょう"));
+    EXPECT_EQ(control<QPushButton>(*w, "cmdResult")->toolTip(), QStringLiteral("結果はどうかな？"));
+    EXPECT_EQ(control<QPushButton>(*w, "cmdClear")->toolTip(), QStringLiteral("書き直すぜ！！"));
+    EXPECT_EQ(control<QPushButton>(*w, "cmdStop")->toolTip(), QStringLiteral("ギブアップ！！"));
 
-    for (QLineEdit *box : {w->txtQuestion, w->txtAtariNum, w->txtHazureNum, w->txtQuestionNum, w->txtTime}) {
+    for (QLineEdit *box : {control<QLineEdit>(*w, "txtQuestion"), control<QLineEdit>(*w, "txtAtariNum"), control<QLineEdit>(*w, "txtHazureNum"), control<QLineEdit>(*w, "txtQuestionNum"), control<QLineEdit>(*w, "txtTime")}) {
         EXPECT_TRUE(box->isReadOnly());
         EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
         EXPECT_EQ(box->cursor().shape(), Qt::ArrowCursor);
     }
-    for (QLineEdit *box : {w->txtAtariNum, w->txtHazureNum, w->txtQuestionNum, w->txtTime})
+    for (QLineEdit *box : {control<QLineEdit>(*w, "txtAtariNum"), control<QLineEdit>(*w, "txtHazureNum"), control<QLineEdit>(*w, "txtQuestionNum"), control<QLineEdit>(*w, "txtTime")})
         EXPECT_FALSE(box->isEnabled());
-    EXPECT_FALSE(w->txtKaitou->isReadOnly());
-    EXPECT_TRUE(w->cmdResult->isDefault());
+    EXPECT_FALSE(control<ComposingEdit>(*w, "txtKaitou")->isReadOnly());
+    EXPECT_TRUE(control<QPushButton>(*w, "cmdResult")->isDefault());
 }
 
 std::vector<std::string> describe(const QMenu *menu)
@@ -234,11 +228,11 @@ TEST_F(MainWindow, MenusCarryEveryItemInOrder)
     for (const QAction *menu : w->menuBar()->actions())
         titles.push_back(menu->text().toStdString());
     EXPECT_EQ(titles, (Items{"ﾌｧｲﾙ (&F)", "学習 (&L)", "設定 (&S)", "ﾍﾙﾌﾟ (&A)"}));
-    EXPECT_EQ(describe(w->F1), (Items{"漢字の追加 (&A)", "-", "終了 (&X)"}));
-    EXPECT_EQ(describe(w->L1), (Items{"始める (&S)", "!結果 (&R)", "!消す (&C)", "!止める (&G)", "-", "学習の記録 (&K)..."}));
-    EXPECT_EQ(describe(w->S1), (Items{"間違えの表示", "-", "基本設定 (&B)", "正解にした書き方 (&K)...", "ゆるやかに判定する (&Y)"}));
-    EXPECT_EQ(describe(w->H1), (Items{"ﾍﾙﾌﾟ (&H)", "ﾊﾞｰｼﾞｮﾝ情報 (&I)", "ﾎｰﾑﾍﾟｰｼﾞへ (&P)"}));
-    EXPECT_EQ(describe(w->PopupMenu1),
+    EXPECT_EQ(describe(control<QMenu>(*w, "F1")), (Items{"漢字の追加 (&A)", "-", "終了 (&X)"}));
+    EXPECT_EQ(describe(control<QMenu>(*w, "L1")), (Items{"始める (&S)", "!結果 (&R)", "!消す (&C)", "!止める (&G)", "-", "学習の記録 (&K)..."}));
+    EXPECT_EQ(describe(control<QMenu>(*w, "S1")), (Items{"間違えの表示", "-", "基本設定 (&B)", "正解にした書き方 (&K)...", "ゆるやかに判定する (&Y)"}));
+    EXPECT_EQ(describe(control<QMenu>(*w, "H1")), (Items{"ﾍﾙﾌﾟ (&H)", "ﾊﾞｰｼﾞｮﾝ情報 (&I)", "ﾎｰﾑﾍﾟｰｼﾞへ (&P)"}));
+    EXPECT_EQ(describe(control<QMenu>(*w, "PopupMenu1")),
               (Items{"始める (&S)", "!結果 (&R)", "!消す (&C)", "!止める (&G)", "-", "間違えの表示 (&M)", "漢字の追加 (&A)",
                      "基本設定 (&B)", "-", "終了 (&X)"}));
 }
@@ -258,15 +252,15 @@ TEST_P(CommandStates, FollowTheDrillInTheButtonsAndBothMenus)
 
     startDrill(row.layout, 3, {"漢字=かんじ*1212", "山=やま*0202", "川=かわ*0202"});
     EXPECT_EQ(drillCommands(), row.running);
-    for (QAction *other : {w->cmdErrorShow, w->cmdShowError1, w->cmdAdd, w->cmdAdd1, w->cmdSetup, w->cmdSetup1,
-                           w->cmdExit, w->cmdExit1, w->cmdHelp, w->cmdAbout, w->cmdHomepage, w->cmdProgress})
+    for (QAction *other : {control<QAction>(*w, "cmdErrorShow"), control<QAction>(*w, "cmdShowError1"), control<QAction>(*w, "cmdAdd"), control<QAction>(*w, "cmdAdd1"), control<QAction>(*w, "cmdSetup"), control<QAction>(*w, "cmdSetup1"),
+                           control<QAction>(*w, "cmdExit"), control<QAction>(*w, "cmdExit1"), control<QAction>(*w, "cmdHelp"), control<QAction>(*w, "cmdAbout"), control<QAction>(*w, "cmdHomepage"), control<QAction>(*w, "cmdProgress")})
         EXPECT_TRUE(other->isEnabled()) << other->text().toStdString();
 
-    QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
     EXPECT_EQ(drillCommands(), "Start on, Result off, Clear off, Stop off");
     // The layout of the last drill stays.
-    EXPECT_EQ(w->imgKaitou->isVisibleTo(w), row.layout == Layout::CompoundWriting);
-    EXPECT_EQ(w->lblKanji->isVisibleTo(w), row.layout == Layout::Reading);
+    EXPECT_EQ(control<DrawingPad>(*w, "imgKaitou")->isVisibleTo(w), row.layout == Layout::CompoundWriting);
+    EXPECT_EQ(control<QLabel>(*w, "lblKanji")->isVisibleTo(w), row.layout == Layout::Reading);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -280,12 +274,12 @@ TEST_F(MainWindow, TheEndOfADrillReturnsToIdle)
 {
     startDrill(Layout::CompoundWriting, 1, {"山=やま*0202"});
     // The summary closes at once; the wrong drawing is not graded.
-    QTimer::singleShot(0, frmAllEnd, [] { frmAllEnd->reject(); });
+    QTimer::singleShot(0, &windows->frmAllEnd(), [&] { windows->frmAllEnd().reject(); });
     w->state.showResult = 0;
-    QTest::mouseClick(w->cmdResult, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*w, "cmdResult"), Qt::LeftButton);
     EXPECT_EQ(drillCommands(), "Start on, Result off, Clear off, Stop off");
     EXPECT_EQ(w->state.lastHazureCount, 1);
-    EXPECT_EQ(w->txtHazureNum->text(), QStringLiteral("0"));
+    EXPECT_EQ(control<QLineEdit>(*w, "txtHazureNum")->text(), QStringLiteral("0"));
 }
 
 TEST_F(MainWindow, LayoutsShowTheirQuestionControls)
@@ -301,47 +295,47 @@ TEST_F(MainWindow, LayoutsShowTheirQuestionControls)
     for (const auto &row : rows) {
         w->applyLayout(row.layout);
         std::vector<bool> shown;
-        for (QWidget *control : {static_cast<QWidget *>(w->lblKanji), static_cast<QWidget *>(w->txtQuestion),
-                                 static_cast<QWidget *>(w->lblKaitou), static_cast<QWidget *>(w->imgKaitou),
-                                 static_cast<QWidget *>(w->lblAnswer), static_cast<QWidget *>(w->txtKaitou)})
+        for (QWidget *control : {static_cast<QWidget *>(control<QLabel>(*w, "lblKanji")), static_cast<QWidget *>(control<QLineEdit>(*w, "txtQuestion")),
+                                 static_cast<QWidget *>(control<QLabel>(*w, "lblKaitou")), static_cast<QWidget *>(control<DrawingPad>(*w, "imgKaitou")),
+                                 static_cast<QWidget *>(control<QLabel>(*w, "lblAnswer")), static_cast<QWidget *>(control<ComposingEdit>(*w, "txtKaitou"))})
             shown.push_back(control->isVisible());
         EXPECT_EQ(shown, row.shown) << static_cast<int>(row.layout);
     }
 
     w->setPrompt(QStringLiteral("次の漢字を書きなさい"));
-    EXPECT_EQ(w->lblQuestion->text(), QStringLiteral("次の漢字を書きなさい"));
+    EXPECT_EQ(control<QLabel>(*w, "lblQuestion")->text(), QStringLiteral("次の漢字を書きなさい"));
     w->setQuestionFontPointSize(14);
-    EXPECT_EQ(w->txtQuestion->font().pointSize(), 14);
-    EXPECT_TRUE(w->txtQuestion->font().bold());
+    EXPECT_EQ(control<QLineEdit>(*w, "txtQuestion")->font().pointSize(), 14);
+    EXPECT_TRUE(control<QLineEdit>(*w, "txtQuestion")->font().bold());
 }
 
 TEST_F(MainWindow, EnterInTheAnswerBoxGivesResultOnlyWhileItIsEnabled)
 {
-    QSignalSpy results(w->cmdResult, &QPushButton::clicked);
-    w->txtKaitou->setFocus();
-    QTest::keyClicks(w->txtKaitou, QStringLiteral("x"));
-    QTest::keyClick(w->txtKaitou, Qt::Key_Return);
+    QSignalSpy results(control<QPushButton>(*w, "cmdResult"), &QPushButton::clicked);
+    control<ComposingEdit>(*w, "txtKaitou")->setFocus();
+    QTest::keyClicks(control<ComposingEdit>(*w, "txtKaitou"), QStringLiteral("x"));
+    QTest::keyClick(control<ComposingEdit>(*w, "txtKaitou"), Qt::Key_Return);
     EXPECT_EQ(results.count(), 0);
     EXPECT_EQ(w->state.askedCount, 0);
     EXPECT_TRUE(boxes.boxes().empty());
 
     startDrill(Layout::Reading, 3, {"漢字=かんじ*1212", "山=やま*0202", "川=かわ*0202"});
-    w->txtKaitou->clear();
-    commit(w->txtKaitou, QStringLiteral("かんじ")); // the conversion's Enter is no key press
+    control<ComposingEdit>(*w, "txtKaitou")->clear();
+    commit(control<ComposingEdit>(*w, "txtKaitou"), QStringLiteral("かんじ")); // the conversion's Enter is no key press
     EXPECT_EQ(results.count(), 0);
-    QTest::keyClick(w->txtKaitou, Qt::Key_Return);
+    QTest::keyClick(control<ComposingEdit>(*w, "txtKaitou"), Qt::Key_Return);
     EXPECT_EQ(results.count(), 1);
     EXPECT_EQ(w->state.atariCount, 1);
-    EXPECT_EQ(w->txtAtariNum->text(), QStringLiteral("1"));
-    EXPECT_EQ(w->txtQuestionNum->text(), QStringLiteral("2"));
-    EXPECT_EQ(w->lblKanji->text(), QStringLiteral("山"));
+    EXPECT_EQ(control<QLineEdit>(*w, "txtAtariNum")->text(), QStringLiteral("1"));
+    EXPECT_EQ(control<QLineEdit>(*w, "txtQuestionNum")->text(), QStringLiteral("2"));
+    EXPECT_EQ(control<QLabel>(*w, "lblKanji")->text(), QStringLiteral("山"));
     ASSERT_EQ(boxes.texts().size(), 1u);
     EXPECT_EQ(boxes.texts()[0], QStringLiteral("正解です"));
 
     // The keypad's Enter as well; with a modifier Enter is no default-button key.
-    QTest::keyClick(w->txtKaitou, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(control<ComposingEdit>(*w, "txtKaitou"), Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(results.count(), 1);
-    QTest::keyClick(w->txtKaitou, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(control<ComposingEdit>(*w, "txtKaitou"), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(results.count(), 2);
     EXPECT_EQ(w->state.hazureCount, 1);
 }
@@ -358,23 +352,23 @@ TEST_F(MainWindow, FocusMovesStartAnswerResultClearStop)
         }
         return seen;
     };
-    EXPECT_EQ(QApplication::focusWidget(), w->cmdStart);
-    EXPECT_EQ(tabs(2), (std::vector<QWidget *>{w->txtKaitou, w->cmdStart}));
+    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(*w, "cmdStart"));
+    EXPECT_EQ(tabs(2), (std::vector<QWidget *>{control<ComposingEdit>(*w, "txtKaitou"), control<QPushButton>(*w, "cmdStart")}));
 
     startDrill(Layout::Reading, 3, {"漢字=かんじ*1212", "山=やま*0202", "川=かわ*0202"});
-    w->txtKaitou->setFocus();
-    EXPECT_EQ(tabs(3), (std::vector<QWidget *>{w->cmdResult, w->cmdStop, w->txtKaitou}));
+    control<ComposingEdit>(*w, "txtKaitou")->setFocus();
+    EXPECT_EQ(tabs(3), (std::vector<QWidget *>{control<QPushButton>(*w, "cmdResult"), control<QPushButton>(*w, "cmdStop"), control<ComposingEdit>(*w, "txtKaitou")}));
 
-    QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
     startDrill(Layout::CompoundWriting, 3, {"漢字=かんじ*1212", "山=やま*0202", "川=かわ*0202"});
-    w->cmdResult->setFocus();
-    EXPECT_EQ(tabs(3), (std::vector<QWidget *>{w->cmdClear, w->cmdStop, w->cmdResult}));
+    control<QPushButton>(*w, "cmdResult")->setFocus();
+    EXPECT_EQ(tabs(3), (std::vector<QWidget *>{control<QPushButton>(*w, "cmdClear"), control<QPushButton>(*w, "cmdStop"), control<QPushButton>(*w, "cmdResult")}));
 }
 
 struct Placement {
     const char *name;
     std::function<void(TfrmMain &)> command;
-    std::function<QDialog *()> dialog;
+    std::function<QDialog *(WindowSet &)> dialog;
     int top, left;
 };
 
@@ -386,7 +380,7 @@ TEST_P(DialogPlacement, FollowsTheMainWindowAnywhere)
     for (QPoint at : {QPoint(300, 200), QPoint(760, 580), QPoint(-40, 10)}) {
         w->move(at);
         QApplication::processEvents();
-        QDialog *dialog = row.dialog();
+        QDialog *dialog = row.dialog(*windows);
         QPoint shownAt;
         bool modal = false;
         QTimer::singleShot(0, dialog, [&] {
@@ -403,19 +397,19 @@ TEST_P(DialogPlacement, FollowsTheMainWindowAnywhere)
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogPlacement,
     testing::Values(
-        Placement{"start_button", [](TfrmMain &m) { m.cmdStart->click(); }, [] { return frmAnswer; }, 40, 59},
-        Placement{"start_popup", [](TfrmMain &m) { m.cmdStart2->trigger(); }, [] { return frmAnswer; }, 40, 59},
-        Placement{"setup_menu", [](TfrmMain &m) { m.cmdSetup->trigger(); }, [] { return frmSetup; }, 40, 51},
-        Placement{"setup_popup", [](TfrmMain &m) { m.cmdSetup1->trigger(); }, [] { return frmSetup; }, 40, 51},
-        Placement{"add_menu", [](TfrmMain &m) { m.cmdAdd->trigger(); }, [] { return frmAdd; }, 20, 28},
-        Placement{"add_popup", [](TfrmMain &m) { m.cmdAdd1->trigger(); }, [] { return frmAdd; }, 20, 28},
-        Placement{"mistakes_menu", [](TfrmMain &m) { m.cmdErrorShow->trigger(); }, [] { return frmErrorList; },
+        Placement{"start_button", [](TfrmMain &m) { control<QPushButton>(m, "cmdStart")->click(); }, [](WindowSet &s) { return &s.frmAnswer(); }, 40, 59},
+        Placement{"start_popup", [](TfrmMain &m) { control<QAction>(m, "cmdStart2")->trigger(); }, [](WindowSet &s) { return &s.frmAnswer(); }, 40, 59},
+        Placement{"setup_menu", [](TfrmMain &m) { control<QAction>(m, "cmdSetup")->trigger(); }, [](WindowSet &s) { return &s.frmSetup(); }, 40, 51},
+        Placement{"setup_popup", [](TfrmMain &m) { control<QAction>(m, "cmdSetup1")->trigger(); }, [](WindowSet &s) { return &s.frmSetup(); }, 40, 51},
+        Placement{"add_menu", [](TfrmMain &m) { control<QAction>(m, "cmdAdd")->trigger(); }, [](WindowSet &s) { return &s.frmAdd(); }, 20, 28},
+        Placement{"add_popup", [](TfrmMain &m) { control<QAction>(m, "cmdAdd1")->trigger(); }, [](WindowSet &s) { return &s.frmAdd(); }, 20, 28},
+        Placement{"mistakes_menu", [](TfrmMain &m) { control<QAction>(m, "cmdErrorShow")->trigger(); }, [](WindowSet &s) { return &s.frmErrorList(); },
                   40, 9},
-        Placement{"mistakes_popup", [](TfrmMain &m) { m.cmdShowError1->trigger(); }, [] { return frmErrorList; },
+        Placement{"mistakes_popup", [](TfrmMain &m) { control<QAction>(m, "cmdShowError1")->trigger(); }, [](WindowSet &s) { return &s.frmErrorList(); },
                   40, 9},
-        Placement{"about_menu", [](TfrmMain &m) { m.cmdAbout->trigger(); }, [] { return frmAbout; }, 40, 38},
-        Placement{"self_grading", [](TfrmMain &m) { m.showSelfGrading(); }, [] { return frmResult; }, 40, 51},
-        Placement{"summary", [](TfrmMain &m) { m.showSummary(); }, [] { return frmAllEnd; }, 40, 44}),
+        Placement{"about_menu", [](TfrmMain &m) { control<QAction>(m, "cmdAbout")->trigger(); }, [](WindowSet &s) { return &s.frmAbout(); }, 40, 38},
+        Placement{"self_grading", [](TfrmMain &m) { m.showSelfGrading(); }, [](WindowSet &s) { return &s.frmResult(); }, 40, 51},
+        Placement{"summary", [](TfrmMain &m) { m.showSummary(); }, [](WindowSet &s) { return &s.frmAllEnd(); }, 40, 44}),
     [](const testing::TestParamInfo<Placement> &info) { return std::string(info.param.name); });
 
 TEST_F(MainWindow, ClearWhitensTheMainPadAndEmptiesTheCode)
@@ -429,8 +423,8 @@ TEST_F(MainWindow, ClearWhitensTheMainPadAndEmptiesTheCode)
     EXPECT_EQ(blackInPadColumn(60), 2); // the pen was prepared at show: 2 pixels
 
     for (const std::function<void()> &clear : std::vector<std::function<void()>>{
-             [this] { QTest::mouseClick(w->cmdClear, Qt::LeftButton); }, [this] { w->cmdClear1->trigger(); },
-             [this] { w->cmdClear2->trigger(); }}) {
+             [this] { QTest::mouseClick(control<QPushButton>(*w, "cmdClear"), Qt::LeftButton); }, [this] { control<QAction>(*w, "cmdClear1")->trigger(); },
+             [this] { control<QAction>(*w, "cmdClear2")->trigger(); }}) {
         stroke(Qt::LeftButton, {200, 50}, {260, 50});
         clear();
         EXPECT_EQ(w->state.drawnCode, "");
@@ -443,37 +437,37 @@ TEST_F(MainWindow, ARightStrokeOnThePadCountsAndThenOpensTheContextMenu)
     w->applyLayout(Layout::CompoundWriting);
     stroke(Qt::RightButton, {100, 10}, {100, 60});
     EXPECT_EQ(w->state.drawnCode, "02");
-    EXPECT_TRUE(w->PopupMenu1->isVisible());
-    w->PopupMenu1->close();
+    EXPECT_TRUE(control<QMenu>(*w, "PopupMenu1")->isVisible());
+    control<QMenu>(*w, "PopupMenu1")->close();
 
     // A right click elsewhere in the window opens it too; on the menu bar it does not.
-    QContextMenuEvent onLabel(QContextMenuEvent::Mouse, QPoint(5, 5), w->lblQuestion->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(w->lblQuestion, &onLabel);
-    EXPECT_TRUE(w->PopupMenu1->isVisible());
-    w->PopupMenu1->close();
+    QContextMenuEvent onLabel(QContextMenuEvent::Mouse, QPoint(5, 5), control<QLabel>(*w, "lblQuestion")->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(control<QLabel>(*w, "lblQuestion"), &onLabel);
+    EXPECT_TRUE(control<QMenu>(*w, "PopupMenu1")->isVisible());
+    control<QMenu>(*w, "PopupMenu1")->close();
     QContextMenuEvent onMenuBar(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(w, &onMenuBar);
-    EXPECT_FALSE(w->PopupMenu1->isVisible());
+    EXPECT_FALSE(control<QMenu>(*w, "PopupMenu1")->isVisible());
 }
 
 TEST_F(MainWindow, TheDrillFlowsViewWritesTheControls)
 {
     DrillView &view = *w;
     view.setKanjiCaption(sjis("<b>漢字</b>"));
-    EXPECT_EQ(w->lblKanji->text(), QStringLiteral("<b>漢字</b>"));
+    EXPECT_EQ(control<QLabel>(*w, "lblKanji")->text(), QStringLiteral("<b>漢字</b>"));
     view.setQuestionBox(sjis("ある日"));
-    EXPECT_EQ(w->txtQuestion->text(), QStringLiteral("ある日"));
-    EXPECT_EQ(w->txtQuestion->toolTip(), QStringLiteral("ある日"));
+    EXPECT_EQ(control<QLineEdit>(*w, "txtQuestion")->text(), QStringLiteral("ある日"));
+    EXPECT_EQ(control<QLineEdit>(*w, "txtQuestion")->toolTip(), QStringLiteral("ある日"));
     view.setAnswerBox(sjis("①～"));
-    EXPECT_EQ(w->txtKaitou->text(), QStringLiteral("①～"));
+    EXPECT_EQ(control<ComposingEdit>(*w, "txtKaitou")->text(), QStringLiteral("①～"));
 
     const struct {
         DrillView::Counter counter;
         QLineEdit *box;
-    } counters[] = {{DrillView::Counter::Atari, w->txtAtariNum},
-                    {DrillView::Counter::Hazure, w->txtHazureNum},
-                    {DrillView::Counter::Question, w->txtQuestionNum},
-                    {DrillView::Counter::Time, w->txtTime}};
+    } counters[] = {{DrillView::Counter::Atari, control<QLineEdit>(*w, "txtAtariNum")},
+                    {DrillView::Counter::Hazure, control<QLineEdit>(*w, "txtHazureNum")},
+                    {DrillView::Counter::Question, control<QLineEdit>(*w, "txtQuestionNum")},
+                    {DrillView::Counter::Time, control<QLineEdit>(*w, "txtTime")}};
     int n = 10;
     for (const auto &row : counters) {
         view.showCounter(row.counter, std::to_string(++n));
@@ -502,16 +496,16 @@ TEST_F(MainWindow, EveryResultCommandJudgesWhatIsStillBeingComposedThenFocusesTh
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         startDrill(Layout::Reading, 2, {"学校=がっこう*1202", "学校=がっこう*1202"});
-        w->txtKaitou->setFocus();
-        w->txtKaitou->setText(QStringLiteral("が"));
+        control<ComposingEdit>(*w, "txtKaitou")->setFocus();
+        control<ComposingEdit>(*w, "txtKaitou")->setText(QStringLiteral("が"));
         QInputMethodEvent composing(QStringLiteral("っこう"), {});
-        QApplication::sendEvent(w->txtKaitou, &composing);
-        ASSERT_EQ(w->txtKaitou->text(), QStringLiteral("が"));
+        QApplication::sendEvent(control<ComposingEdit>(*w, "txtKaitou"), &composing);
+        ASSERT_EQ(control<ComposingEdit>(*w, "txtKaitou")->text(), QStringLiteral("が"));
         switch (row.given) {
-        case Given::ButtonClick: QTest::mouseClick(w->cmdResult, Qt::LeftButton); break;
-        case Given::MenuItem: w->cmdResult1->trigger(); break;
-        case Given::PopupItem: w->cmdResult2->trigger(); break;
-        case Given::EnterKey: QTest::keyClick(w->txtKaitou, Qt::Key_Return); break;
+        case Given::ButtonClick: QTest::mouseClick(control<QPushButton>(*w, "cmdResult"), Qt::LeftButton); break;
+        case Given::MenuItem: control<QAction>(*w, "cmdResult1")->trigger(); break;
+        case Given::PopupItem: control<QAction>(*w, "cmdResult2")->trigger(); break;
+        case Given::EnterKey: QTest::keyClick(control<ComposingEdit>(*w, "txtKaitou"), Qt::Key_Return); break;
         case Given::TimeLimit:
             w->state.timeLeft = 0;
             w->flow().timerTick();
@@ -519,16 +513,16 @@ TEST_F(MainWindow, EveryResultCommandJudgesWhatIsStillBeingComposedThenFocusesTh
         }
         EXPECT_EQ(w->state.atariCount, 1);
         EXPECT_EQ(w->state.hazureCount, 0);
-        EXPECT_TRUE(w->txtKaitou->hasFocus());
-        EXPECT_EQ(w->txtKaitou->text(), QString());
-        w->cmdStop->click();
+        EXPECT_TRUE(control<ComposingEdit>(*w, "txtKaitou")->hasFocus());
+        EXPECT_EQ(control<ComposingEdit>(*w, "txtKaitou")->text(), QString());
+        control<QPushButton>(*w, "cmdStop")->click();
     }
 }
 
 TEST_F(MainWindow, ALongQuestionIsShownFromItsFirstCharacter)
 {
     startDrill(Layout::IdiomWriting, 1, {"一期一会=いちごいちえ*一生に一度の出会いだと思って、その時を大切にすること。"});
-    QLineEdit *box = w->txtQuestion;
+    QLineEdit *box = control<QLineEdit>(*w, "txtQuestion");
     ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width());
     // The left of the box looks as it does with only the question's first words in it.
     const QRect left(0, 0, box->fontMetrics().horizontalAdvance(QStringLiteral("一生に一")), box->height());
@@ -552,7 +546,7 @@ TEST_F(MainWindow, TheAnswerBoxGivesShiftJisBytes)
         {"emoji_after_kana", QStringLiteral("かん😀"), std::string(1, '\0')},
     };
     for (const auto &row : rows) {
-        w->txtKaitou->setText(row.typed);
+        control<ComposingEdit>(*w, "txtKaitou")->setText(row.typed);
         EXPECT_EQ(w->answerBox(), row.bytes) << row.name;
     }
 }
@@ -572,12 +566,12 @@ TEST_F(MainWindow, TheTimerTicksTheCountdownOnceASecondOfTheProgramClock)
     EXPECT_TRUE(w->timerOn());
     const auto after = [&](std::chrono::milliseconds passed) {
         clock.now += passed;
-        w->tmrTimer->check();
+        control<ClockTimer>(*w, "tmrTimer")->check();
         return w->state.timeLeft;
     };
     EXPECT_EQ(after(999ms), 3);
     EXPECT_EQ(after(1ms), 2);
-    EXPECT_EQ(w->txtTime->text(), QStringLiteral("2"));
+    EXPECT_EQ(control<QLineEdit>(*w, "txtTime")->text(), QStringLiteral("2"));
 
     EXPECT_EQ(after(300ms), 2);
     w->setTimerOn(true);
@@ -585,12 +579,12 @@ TEST_F(MainWindow, TheTimerTicksTheCountdownOnceASecondOfTheProgramClock)
     EXPECT_EQ(after(1ms), 1);
 
     EXPECT_EQ(after(2500ms), 0);
-    EXPECT_EQ(w->txtTime->text(), QStringLiteral("0"));
-    EXPECT_EQ(w->txtHazureNum->text(), QStringLiteral("0"));
+    EXPECT_EQ(control<QLineEdit>(*w, "txtTime")->text(), QStringLiteral("0"));
+    EXPECT_EQ(control<QLineEdit>(*w, "txtHazureNum")->text(), QStringLiteral("0"));
     EXPECT_EQ(after(499ms), 0);
     after(1ms);
-    EXPECT_EQ(w->txtHazureNum->text(), QStringLiteral("1"));
-    EXPECT_EQ(w->txtQuestionNum->text(), QStringLiteral("2"));
+    EXPECT_EQ(control<QLineEdit>(*w, "txtHazureNum")->text(), QStringLiteral("1"));
+    EXPECT_EQ(control<QLineEdit>(*w, "txtQuestionNum")->text(), QStringLiteral("2"));
 
     w->state.timeLeft = 3;
     w->setTimerOn(false);
@@ -605,7 +599,7 @@ TEST_F(MainWindow, TheTimerTicksByItselfOnTheSteadyClock)
     w->state.timeLeft = 2;
     w->setTimerOn(true);
     EXPECT_TRUE(QTest::qWaitFor([this] { return w->state.timeLeft == 1; }, 30000));
-    EXPECT_EQ(w->txtTime->text(), QStringLiteral("1"));
+    EXPECT_EQ(control<QLineEdit>(*w, "txtTime")->text(), QStringLiteral("1"));
     w->setTimerOn(false);
 }
 
@@ -627,13 +621,13 @@ TEST_F(MainWindow, HelpHomePageAndExit)
 {
     RecordingHelp help;
     RecordingUrls urls;
-    w->cmdHelp->trigger();
+    control<QAction>(*w, "cmdHelp")->trigger();
     ASSERT_EQ(help.documents.size(), 1u);
     EXPECT_EQ(help.documents[0], QString::fromStdString(dir.dir()) + QStringLiteral("Fudemaru.html"));
-    w->cmdHomepage->trigger();
+    control<QAction>(*w, "cmdHomepage")->trigger();
     EXPECT_EQ(urls.addresses, std::vector<QString>{homePageAddress()});
 
-    for (QAction *exit : {w->cmdExit, w->cmdExit1}) {
+    for (QAction *exit : {control<QAction>(*w, "cmdExit"), control<QAction>(*w, "cmdExit1")}) {
         w->show();
         exit->trigger();
         EXPECT_FALSE(w->isVisible());

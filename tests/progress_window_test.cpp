@@ -9,6 +9,8 @@
 #include "platform_ui/qt_text.h"
 #include "platform_ui/spin_edit.h"
 #include "tests/support/program.h"
+#include "tests/support/controls.h"
+#include "platform_ui/composing_edit.h"
 
 #include <QBarSet>
 #include <QChart>
@@ -23,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QAction>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,7 @@
 #include <set>
 
 using namespace fudemaru;
+using test::control;
 
 namespace {
 
@@ -51,33 +55,33 @@ protected:
         dir.write("Setup.ini", "[SETUP]\r\nSeikaiOn=0\r\nHazureOn=0\r\nShowResult=0\r\n");
         dir.write("dictionary/jyukugo.txt", sjis(compounds));
         program = std::make_unique<test::Program>(dir);
-        frmMain->setHistoryClock({[this] { return nowMs; }, [this] { return nowMs; }});
+        program->windows.frmMain().setHistoryClock({[this] { return nowMs; }, [this] { return nowMs; }});
     }
 
     // A reading drill in file order through the question-settings dialog.
     void startDrill(int count)
     {
-        frmAnswer->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frmAnswer));
-        frmAnswer->chkRandom->setChecked(true);
-        frmAnswer->cseQuestionNum->setValue(count);
-        QTest::mouseClick(frmAnswer->cmdOk, Qt::LeftButton);
+        program->windows.frmAnswer().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->windows.frmAnswer()));
+        program->windows.frmAnswer().chkRandom->setChecked(true);
+        program->windows.frmAnswer().cseQuestionNum->setValue(count);
+        QTest::mouseClick(program->windows.frmAnswer().cmdOk, Qt::LeftButton);
     }
 
     // Answers the question shown, right or wrong; the summary after the last is closed.
     void answer(bool right)
     {
-        const std::string expected = frmMain->state.answerText;
-        frmMain->txtKaitou->setText(QString::fromStdString(cp932::toUtf8(right ? expected : sjis("ちがう"))));
+        const std::string expected = program->windows.frmMain().state.answerText;
+        control<ComposingEdit>(program->windows.frmMain(), "txtKaitou")->setText(QString::fromStdString(cp932::toUtf8(right ? expected : sjis("ちがう"))));
         QTimer::singleShot(0, [] {
             if (QWidget *summary = QApplication::activeModalWidget())
                 summary->close();
         });
-        QTest::mouseClick(frmMain->cmdResult, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(program->windows.frmMain(), "cmdResult"), Qt::LeftButton);
         QApplication::processEvents(); // no closing left pending for a later window
     }
 
-    std::string asked() const { return cp932::toUtf8(frmMain->state.questionText); }
+    std::string asked() const { return cp932::toUtf8(program->windows.frmMain().state.questionText); }
 
     // Opens the window from the 学習 menu and acts on it while it is open; it is closed
     // afterwards unless the action closed it.
@@ -98,7 +102,7 @@ protected:
             } close{window};
             act(*window);
         });
-        frmMain->cmdProgress->trigger();
+        control<QAction>(program->windows.frmMain(), "cmdProgress")->trigger();
         EXPECT_TRUE(opened);
     }
 
@@ -135,7 +139,7 @@ TEST_F(ProgressWindowTest, ADrillsAnswersShowInTheChartAndTheGridInEitherState)
     startDrill(3);
     answer(true);  // 学校
     answer(false); // 時間
-    ASSERT_FALSE(frmMain->cmdStart->isEnabled());
+    ASSERT_FALSE(control<QPushButton>(program->windows.frmMain(), "cmdStart")->isEnabled());
     withProgress([](ProgressWindow &window) {
         EXPECT_EQ(chartedDays(window).back(), std::make_pair(1, 1));
         EXPECT_TRUE(window.lblFigures->text().contains(QStringLiteral("今日の解答 2")));
@@ -143,7 +147,7 @@ TEST_F(ProgressWindowTest, ADrillsAnswersShowInTheChartAndTheGridInEitherState)
         EXPECT_FALSE(window.journal->cmdDrill->isEnabled()); // not while a drill runs
     });
     answer(true); // 大人, the last
-    ASSERT_TRUE(frmMain->cmdStart->isEnabled());
+    ASSERT_TRUE(control<QPushButton>(program->windows.frmMain(), "cmdStart")->isEnabled());
 
     nowMs += 3 * day;
     withProgress([](ProgressWindow &window) {
@@ -218,10 +222,10 @@ TEST_F(ProgressWindowTest, TheJournalsDrillAsksExactlyItsWords)
         QTest::mouseClick(window.journal->cmdDrill, Qt::LeftButton);
         EXPECT_FALSE(window.isVisible());
     });
-    ASSERT_FALSE(frmMain->cmdStart->isEnabled());
-    EXPECT_EQ(frmMain->state.questionTotal, 2);
+    ASSERT_FALSE(control<QPushButton>(program->windows.frmMain(), "cmdStart")->isEnabled());
+    EXPECT_EQ(program->windows.frmMain().state.questionTotal, 2);
     std::multiset<std::string> drilled;
-    while (!frmMain->cmdStart->isEnabled()) {
+    while (!control<QPushButton>(program->windows.frmMain(), "cmdStart")->isEnabled()) {
         drilled.insert(asked());
         answer(true);
         ASSERT_LE(drilled.size(), 2u);
@@ -262,7 +266,7 @@ TEST_F(ProgressWindowTest, AnEmptyOrUnreadableHistorySaysSoAndShowsNothingElse)
     program.reset();
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "history.sqlite"));
     program = std::make_unique<test::Program>(dir);
-    frmMain->setHistoryClock({[this] { return nowMs; }, [this] { return nowMs; }});
+    program->windows.frmMain().setHistoryClock({[this] { return nowMs; }, [this] { return nowMs; }});
 
     dir.write("history.sqlite", "not a history, but a page of something else\n");
     withProgress([&](ProgressWindow &window) { onlyTheLine(window, progressProblemLine(HistoryProblem::Damaged)); });

@@ -8,6 +8,8 @@
 #include "platform_ui/spin_edit.h"
 #include "tests/support/input_method.h"
 #include "tests/support/program.h"
+#include "tests/support/controls.h"
+#include "platform_ui/composing_edit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,6 +26,7 @@
 #include <functional>
 
 using namespace fudemaru;
+using test::control;
 
 namespace {
 
@@ -67,8 +70,8 @@ struct Dialog {
     // Shown without a modal loop, so that the test acts on it directly.
     void open()
     {
-        frmAnswer->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frmAnswer));
+        frmAnswer().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frmAnswer()));
     }
 
     // The Start command, which shows the dialog modally; `inside` acts while it is open.
@@ -76,27 +79,27 @@ struct Dialog {
     void start(const std::function<void()> &inside)
     {
         bool ran = false;
-        QTimer::singleShot(0, frmAnswer, [&] {
+        QTimer::singleShot(0, &frmAnswer(), [&] {
             ran = true;
-            EXPECT_TRUE(frmAnswer->isVisible());
+            EXPECT_TRUE(frmAnswer().isVisible());
             inside();
-            if (frmAnswer->isVisible()) {
+            if (frmAnswer().isVisible()) {
                 ADD_FAILURE() << "the dialog is still open";
-                frmAnswer->close();
+                frmAnswer().close();
             }
         });
-        QTest::mouseClick(frmMain->cmdStart, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(program.windows.frmMain(), "cmdStart"), Qt::LeftButton);
         EXPECT_TRUE(ran);
     }
 
-    void ok() { QTest::mouseClick(frmAnswer->cmdOk, Qt::LeftButton); }
+    void ok() { QTest::mouseClick(frmAnswer().cmdOk, Qt::LeftButton); }
 
     void typeCount(const QString &count)
     {
-        frmAnswer->cseQuestionNum->setFocus();
-        frmAnswer->cseQuestionNum->selectAll();
-        QTest::keyClick(frmAnswer->cseQuestionNum, Qt::Key_Delete);
-        test::commitText(frmAnswer->cseQuestionNum, count);
+        frmAnswer().cseQuestionNum->setFocus();
+        frmAnswer().cseQuestionNum->selectAll();
+        QTest::keyClick(frmAnswer().cseQuestionNum, Qt::Key_Delete);
+        test::commitText(frmAnswer().cseQuestionNum, count);
     }
 
     // Starts a drill with the dialog's OK and answers its questions in turn; the summary
@@ -106,7 +109,7 @@ struct Dialog {
         open();
         choose();
         ok();
-        ASSERT_FALSE(frmAnswer->isVisible());
+        ASSERT_FALSE(frmAnswer().isVisible());
         for (std::size_t i = 0; i < answers.size(); ++i) {
             if (i + 1 == answers.size()) {
                 QTimer::singleShot(0, [] {
@@ -114,10 +117,10 @@ struct Dialog {
                         summary->close();
                 });
             }
-            frmMain->txtKaitou->setText(answers[i]);
-            QTest::mouseClick(frmMain->cmdResult, Qt::LeftButton);
+            control<ComposingEdit>(program.windows.frmMain(), "txtKaitou")->setText(answers[i]);
+            QTest::mouseClick(control<QPushButton>(program.windows.frmMain(), "cmdResult"), Qt::LeftButton);
         }
-        ASSERT_TRUE(frmMain->cmdStart->isEnabled()) << "the drill has not ended";
+        ASSERT_TRUE(control<QPushButton>(program.windows.frmMain(), "cmdStart")->isEnabled()) << "the drill has not ended";
         program.boxes.clear();
     }
     // A drill of two compounds in file order, asked for their readings.
@@ -125,7 +128,7 @@ struct Dialog {
     {
         runDrill(
             [this, n = answers.size()] {
-                clickIndicator(frmAnswer->chkRandom);
+                clickIndicator(frmAnswer().chkRandom);
                 typeCount(QString::number(n));
             },
             answers);
@@ -133,7 +136,9 @@ struct Dialog {
 
     test::TempDir dir;
     test::Program program;
-    DrillState &state = frmMain->state;
+    // The dialog under test.
+    TfrmAnswer &frmAnswer() { return program.windows.frmAnswer(); }
+    DrillState &state = program.windows.frmMain().state;
 };
 
 // What the main window shows of the chosen question type.
@@ -141,26 +146,26 @@ struct Shown {
     bool lblKanji, txtQuestion, lblKaitou, imgKaitou, lblAnswer, txtKaitou;
     bool operator==(const Shown &) const = default;
 };
-Shown shown()
+Shown shown(WindowSet &windows)
 {
-    return {frmMain->lblKanji->isVisible(),  frmMain->txtQuestion->isVisible(), frmMain->lblKaitou->isVisible(),
-            frmMain->imgKaitou->isVisible(), frmMain->lblAnswer->isVisible(),   frmMain->txtKaitou->isVisible()};
+    return {control<QLabel>(windows.frmMain(), "lblKanji")->isVisible(),  control<QLineEdit>(windows.frmMain(), "txtQuestion")->isVisible(), control<QLabel>(windows.frmMain(), "lblKaitou")->isVisible(),
+            control<DrawingPad>(windows.frmMain(), "imgKaitou")->isVisible(), control<QLabel>(windows.frmMain(), "lblAnswer")->isVisible(),   control<ComposingEdit>(windows.frmMain(), "txtKaitou")->isVisible()};
 }
 const Shown readingLayout{true, false, false, false, true, true};
 const Shown compoundWritingLayout{false, true, true, true, false, false};
 const Shown idiomWritingLayout{false, true, false, false, true, true};
 
-bool idle()
+bool idle(WindowSet &windows)
 {
-    return frmMain->cmdStart->isEnabled() && !frmMain->cmdResult->isEnabled() && !frmMain->cmdStop->isEnabled()
-        && !frmMain->cmdClear->isEnabled();
+    return control<QPushButton>(windows.frmMain(), "cmdStart")->isEnabled() && !control<QPushButton>(windows.frmMain(), "cmdResult")->isEnabled() && !control<QPushButton>(windows.frmMain(), "cmdStop")->isEnabled()
+        && !control<QPushButton>(windows.frmMain(), "cmdClear")->isEnabled();
 }
 
 TEST(QuestionDialog, FirstShowingSelectsCompoundsAndReading)
 {
     Dialog d;
     d.open();
-    TfrmAnswer *f = frmAnswer;
+    TfrmAnswer *f = &d.frmAnswer();
     EXPECT_EQ(f->windowTitle(), text("出題の設定"));
     EXPECT_EQ(f->rgpQuestionFile->itemIndex(), 0);
     EXPECT_EQ(f->rgpQuestionType->itemIndex(), 0);
@@ -176,8 +181,8 @@ TEST(QuestionDialog, FirstShowingSelectsCompoundsAndReading)
     EXPECT_EQ(d.state.writeMode, 0);
     EXPECT_EQ(d.state.noRandom + d.state.sameQuestion + d.state.errorOnly, 0);
     EXPECT_EQ(d.state.dictPath, d.dir.dir() + "dictionary/jyukugo.txt");
-    EXPECT_EQ(frmMain->lblQuestion->text(), text("次の漢字の読みはなに？"));
-    EXPECT_EQ(shown(), readingLayout);
+    EXPECT_EQ(control<QLabel>(d.program.windows.frmMain(), "lblQuestion")->text(), text("次の漢字の読みはなに？"));
+    EXPECT_EQ(shown(d.program.windows), readingLayout);
     EXPECT_TRUE(d.program.boxes.boxes().empty());
 }
 
@@ -185,7 +190,7 @@ TEST(QuestionDialog, WordListAndQuestionTypeChangeTheMainWindowAtOnce)
 {
     Dialog d;
     d.open();
-    TfrmAnswer *f = frmAnswer;
+    TfrmAnswer *f = &d.frmAnswer();
     const QString compoundTypes[] = {text("読み"), text("書き")};
     const QString idiomTypes[] = {text("読み"), text("意味")};
     const struct {
@@ -211,51 +216,51 @@ TEST(QuestionDialog, WordListAndQuestionTypeChangeTheMainWindowAtOnce)
         clickIndicator(step.group->itemButton(step.item));
         EXPECT_EQ(items(f->rgpQuestionType), (std::vector<QString>{step.types[0], step.types[1]}));
         EXPECT_EQ(f->rgpQuestionType->itemIndex(), step.typeSelected);
-        EXPECT_EQ(frmMain->lblQuestion->text(), text(step.prompt));
-        EXPECT_EQ(frmMain->txtQuestion->font().pointSize(), step.fontPoints);
+        EXPECT_EQ(control<QLabel>(d.program.windows.frmMain(), "lblQuestion")->text(), text(step.prompt));
+        EXPECT_EQ(control<QLineEdit>(d.program.windows.frmMain(), "txtQuestion")->font().pointSize(), step.fontPoints);
         EXPECT_EQ(d.state.yojiMode, step.yojiMode);
         EXPECT_EQ(d.state.writeMode, step.writeMode);
         EXPECT_EQ(d.state.dictPath, d.dir.dir() + (step.yojiMode ? "dictionary/yoji.txt" : "dictionary/jyukugo.txt"));
-        EXPECT_EQ(shown(), step.layout);
+        EXPECT_EQ(shown(d.program.windows), step.layout);
     }
-    EXPECT_TRUE(idle());
+    EXPECT_TRUE(idle(d.program.windows));
 }
 
 TEST(QuestionDialog, CancelClosesAndLeavesTheChoicesInPlace)
 {
     Dialog d;
-    d.start([] {
-        clickIndicator(frmAnswer->rgpQuestionFile->itemButton(1));
-        clickIndicator(frmAnswer->rgpQuestionType->itemButton(1));
-        clickIndicator(frmAnswer->chkRandom);
-        QTest::mouseClick(frmAnswer->cmdCancel, Qt::LeftButton);
+    d.start([&] {
+        clickIndicator(d.frmAnswer().rgpQuestionFile->itemButton(1));
+        clickIndicator(d.frmAnswer().rgpQuestionType->itemButton(1));
+        clickIndicator(d.frmAnswer().chkRandom);
+        QTest::mouseClick(d.frmAnswer().cmdCancel, Qt::LeftButton);
     });
-    EXPECT_EQ(frmMain->lblQuestion->text(), text("次の意味の四字熟語はなに？"));
-    EXPECT_EQ(shown(), idiomWritingLayout);
+    EXPECT_EQ(control<QLabel>(d.program.windows.frmMain(), "lblQuestion")->text(), text("次の意味の四字熟語はなに？"));
+    EXPECT_EQ(shown(d.program.windows), idiomWritingLayout);
     EXPECT_EQ(d.state.yojiMode, 1);
     EXPECT_EQ(d.state.writeMode, 1);
     EXPECT_EQ(d.state.noRandom, 1);
     EXPECT_EQ(d.state.dictPath, d.dir.dir() + "dictionary/yoji.txt");
-    EXPECT_TRUE(idle());
+    EXPECT_TRUE(idle(d.program.windows));
     EXPECT_TRUE(d.state.moPrevQuestion.lines().empty());
 
     // The next showing chooses 熟語 and 読み again, which restores the reading layout.
     d.open();
-    EXPECT_EQ(frmAnswer->rgpQuestionFile->itemIndex(), 0);
-    EXPECT_EQ(frmAnswer->rgpQuestionType->itemIndex(), 0);
-    EXPECT_FALSE(frmAnswer->chkRandom->isChecked());
+    EXPECT_EQ(d.frmAnswer().rgpQuestionFile->itemIndex(), 0);
+    EXPECT_EQ(d.frmAnswer().rgpQuestionType->itemIndex(), 0);
+    EXPECT_FALSE(d.frmAnswer().chkRandom->isChecked());
     EXPECT_EQ(d.state.noRandom, 0);
-    EXPECT_EQ(frmMain->lblQuestion->text(), text("次の漢字の読みはなに？"));
-    EXPECT_EQ(shown(), readingLayout);
+    EXPECT_EQ(control<QLabel>(d.program.windows.frmMain(), "lblQuestion")->text(), text("次の漢字の読みはなに？"));
+    EXPECT_EQ(shown(d.program.windows), readingLayout);
 }
 
 TEST(QuestionDialog, EscDoesNothing)
 {
     Dialog d;
-    d.start([] {
-        QTest::keyClick(frmAnswer->chkRandom, Qt::Key_Escape);
-        EXPECT_TRUE(frmAnswer->isVisible());
-        QTest::mouseClick(frmAnswer->cmdCancel, Qt::LeftButton);
+    d.start([&] {
+        QTest::keyClick(d.frmAnswer().chkRandom, Qt::Key_Escape);
+        EXPECT_TRUE(d.frmAnswer().isVisible());
+        QTest::mouseClick(d.frmAnswer().cmdCancel, Qt::LeftButton);
     });
 }
 
@@ -285,38 +290,38 @@ TEST(QuestionDialog, OkStartsTheDrillWithItsFirstQuestion)
             d.state.timeReload = 6;
         }
         d.start([&] {
-            clickIndicator(frmAnswer->rgpQuestionFile->itemButton(row.file));
-            clickIndicator(frmAnswer->rgpQuestionType->itemButton(row.type));
+            clickIndicator(d.frmAnswer().rgpQuestionFile->itemButton(row.file));
+            clickIndicator(d.frmAnswer().rgpQuestionType->itemButton(row.type));
             if (row.fileOrder)
-                clickIndicator(frmAnswer->chkRandom);
+                clickIndicator(d.frmAnswer().chkRandom);
             d.typeCount(QStringLiteral("3"));
             d.ok();
         });
         const QString question = text(row.question);
-        EXPECT_EQ(row.inBox ? frmMain->txtQuestion->text() : frmMain->lblKanji->text(), question);
+        EXPECT_EQ(row.inBox ? control<QLineEdit>(d.program.windows.frmMain(), "txtQuestion")->text() : control<QLabel>(d.program.windows.frmMain(), "lblKanji")->text(), question);
         if (row.inBox) {
-            EXPECT_EQ(frmMain->txtQuestion->toolTip(), question);
+            EXPECT_EQ(control<QLineEdit>(d.program.windows.frmMain(), "txtQuestion")->toolTip(), question);
         }
-        EXPECT_EQ(frmMain->txtQuestionNum->text(), QStringLiteral("1"));
+        EXPECT_EQ(control<QLineEdit>(d.program.windows.frmMain(), "txtQuestionNum")->text(), QStringLiteral("1"));
         EXPECT_EQ(d.state.questionTotal, 3);
         EXPECT_EQ(d.state.lastQuestionNum, 3);
         EXPECT_EQ(d.state.lastQuestionFile, row.file);
         EXPECT_EQ(d.state.askedCount, 1);
         EXPECT_EQ(d.state.entryCount, 2);
         EXPECT_EQ(d.state.moPrevQuestion.count(), 1);
-        EXPECT_FALSE(frmMain->cmdStart->isEnabled());
-        EXPECT_FALSE(frmMain->cmdStart1->isEnabled());
-        EXPECT_FALSE(frmMain->cmdStart2->isEnabled());
-        EXPECT_TRUE(frmMain->cmdResult->isEnabled());
-        EXPECT_TRUE(frmMain->cmdResult2->isEnabled());
-        EXPECT_TRUE(frmMain->cmdStop->isEnabled());
-        EXPECT_TRUE(frmMain->cmdStop1->isEnabled());
-        EXPECT_EQ(frmMain->cmdClear->isEnabled(), row.clearEnabled);
-        EXPECT_EQ(frmMain->cmdClear1->isEnabled(), row.clearEnabled);
-        EXPECT_EQ(frmMain->tmrTimer->isActive(), row.timeLimit);
+        EXPECT_FALSE(control<QPushButton>(d.program.windows.frmMain(), "cmdStart")->isEnabled());
+        EXPECT_FALSE(control<QAction>(d.program.windows.frmMain(), "cmdStart1")->isEnabled());
+        EXPECT_FALSE(control<QAction>(d.program.windows.frmMain(), "cmdStart2")->isEnabled());
+        EXPECT_TRUE(control<QPushButton>(d.program.windows.frmMain(), "cmdResult")->isEnabled());
+        EXPECT_TRUE(control<QAction>(d.program.windows.frmMain(), "cmdResult2")->isEnabled());
+        EXPECT_TRUE(control<QPushButton>(d.program.windows.frmMain(), "cmdStop")->isEnabled());
+        EXPECT_TRUE(control<QAction>(d.program.windows.frmMain(), "cmdStop1")->isEnabled());
+        EXPECT_EQ(control<QPushButton>(d.program.windows.frmMain(), "cmdClear")->isEnabled(), row.clearEnabled);
+        EXPECT_EQ(control<QAction>(d.program.windows.frmMain(), "cmdClear1")->isEnabled(), row.clearEnabled);
+        EXPECT_EQ(control<ClockTimer>(d.program.windows.frmMain(), "tmrTimer")->isActive(), row.timeLimit);
         EXPECT_EQ(d.state.timeLeft, row.timeLimit ? 6 : 0);
-        EXPECT_TRUE(frmAnswer->chkSameQuestion->isEnabled());
-        EXPECT_TRUE(frmAnswer->chkErrorOnly->isEnabled());
+        EXPECT_TRUE(d.frmAnswer().chkSameQuestion->isEnabled());
+        EXPECT_TRUE(d.frmAnswer().chkErrorOnly->isEnabled());
         EXPECT_TRUE(d.program.boxes.boxes().empty());
     }
 }
@@ -343,15 +348,15 @@ TEST(QuestionDialog, ACountOutsideTheRangeIsPulledIntoItBeforeOkReadsIt)
         d.start([&] {
             d.typeCount(row.typed);
             if (row.enterInTheBox)
-                QTest::keyClick(frmAnswer->cseQuestionNum, Qt::Key_Return);
+                QTest::keyClick(d.frmAnswer().cseQuestionNum, Qt::Key_Return);
             else
                 d.ok();
         });
         EXPECT_TRUE(d.program.boxes.boxes().empty());
         EXPECT_EQ(d.state.questionTotal, row.total);
         EXPECT_EQ(d.state.lastQuestionNum, row.total);
-        EXPECT_EQ(frmAnswer->cseQuestionNum->text(), QString::number(row.total));
-        EXPECT_FALSE(idle());
+        EXPECT_EQ(d.frmAnswer().cseQuestionNum->text(), QString::number(row.total));
+        EXPECT_FALSE(idle(d.program.windows));
     }
 }
 
@@ -360,18 +365,18 @@ TEST(QuestionDialog, OkWithoutAWordListStopsAfterRecordingTheChoice)
     Dialog d;
     d.open();
     d.state.askedCount = 4;
-    frmAnswer->rgpQuestionFile->setItemIndex(-1);
+    d.frmAnswer().rgpQuestionFile->setItemIndex(-1);
     d.typeCount(QStringLiteral("5"));
     d.ok();
     EXPECT_EQ(d.program.boxes.texts(), std::vector<QString>{text("問題集が指定されていません")});
     EXPECT_EQ(d.program.boxes.boxes()[0].kind, MessageKind::Plain);
-    EXPECT_TRUE(frmAnswer->isVisible());
+    EXPECT_TRUE(d.frmAnswer().isVisible());
     EXPECT_EQ(d.state.askedCount, 0);
     EXPECT_EQ(d.state.questionTotal, 5);
     EXPECT_EQ(d.state.lastQuestionNum, 5);
     EXPECT_EQ(d.state.lastQuestionFile, -1);
-    EXPECT_FALSE(frmAnswer->chkSameQuestion->isEnabled());
-    EXPECT_TRUE(idle());
+    EXPECT_FALSE(d.frmAnswer().chkSameQuestion->isEnabled());
+    EXPECT_TRUE(idle(d.program.windows));
 }
 
 TEST(QuestionDialog, OkWithAMissingWordListShowsTheErrorAndKeepsStepsOneToSix)
@@ -388,16 +393,16 @@ TEST(QuestionDialog, OkWithAMissingWordListShowsTheErrorAndKeepsStepsOneToSix)
     EXPECT_EQ(d.program.boxes.boxes()[0].kind, MessageKind::Error);
     EXPECT_EQ(d.program.boxes.boxes()[0].text,
               QStringLiteral("Cannot open file ") + QString::fromStdString(d.dir.dir()) + QStringLiteral("dictionary/jyukugo.txt"));
-    EXPECT_TRUE(frmAnswer->isVisible());
-    EXPECT_TRUE(idle());
+    EXPECT_TRUE(d.frmAnswer().isVisible());
+    EXPECT_TRUE(idle(d.program.windows));
     EXPECT_EQ(d.state.questionTotal, 10);
     EXPECT_EQ(d.state.lastHazureCount, 0);
-    EXPECT_TRUE(frmAnswer->chkSameQuestion->isEnabled());
-    EXPECT_TRUE(frmAnswer->chkErrorOnly->isEnabled());
+    EXPECT_TRUE(d.frmAnswer().chkSameQuestion->isEnabled());
+    EXPECT_TRUE(d.frmAnswer().chkErrorOnly->isEnabled());
     EXPECT_EQ(d.state.moPrevQuestion.count() + d.state.moError.count() + d.state.moQuestion.count()
                   + d.state.moAnswer.count(),
               0);
-    EXPECT_EQ(frmMain->txtQuestionNum->text(), QStringLiteral("0"));
+    EXPECT_EQ(control<QLineEdit>(d.program.windows.frmMain(), "txtQuestionNum")->text(), QStringLiteral("0"));
 }
 
 TEST(QuestionDialog, ReplayBoxesImposeThePreviousDrillAndLockTheOtherChoices)
@@ -406,13 +411,13 @@ TEST(QuestionDialog, ReplayBoxesImposeThePreviousDrillAndLockTheOtherChoices)
     // Idioms, 2 questions in file order: the first answered right, the second wrong.
     d.runDrill(
         [&] {
-            clickIndicator(frmAnswer->rgpQuestionFile->itemButton(1));
-            clickIndicator(frmAnswer->chkRandom);
+            clickIndicator(d.frmAnswer().rgpQuestionFile->itemButton(1));
+            clickIndicator(d.frmAnswer().chkRandom);
             d.typeCount(QStringLiteral("2"));
         },
         {text("いちごいちえ"), text("まちがい")});
     ASSERT_EQ(d.state.lastHazureCount, 1);
-    TfrmAnswer *f = frmAnswer;
+    TfrmAnswer *f = &d.frmAnswer();
     d.open();
     ASSERT_TRUE(f->chkSameQuestion->isEnabled());
     ASSERT_TRUE(f->chkErrorOnly->isEnabled());
@@ -462,7 +467,7 @@ TEST(QuestionDialog, ReplayBoxesImposeThePreviousDrillAndLockTheOtherChoices)
     clickIndicator(f->rgpQuestionType->itemButton(0));
     clickIndicator(f->chkErrorOnly);
     d.ok();
-    EXPECT_EQ(frmMain->lblKanji->text(), text("一石二鳥"));
+    EXPECT_EQ(control<QLabel>(d.program.windows.frmMain(), "lblKanji")->text(), text("一石二鳥"));
     EXPECT_EQ(d.state.questionTotal, 1);
     EXPECT_TRUE(d.program.boxes.boxes().empty());
 }
@@ -473,12 +478,12 @@ TEST(QuestionDialog, MistakesOnlyAfterADrillWithoutMistakesIsRefused)
     d.runCompoundDrill({text("みやげ"), text("おとな")});
     ASSERT_EQ(d.state.lastHazureCount, 0);
     d.open();
-    clickIndicator(frmAnswer->chkErrorOnly);
+    clickIndicator(d.frmAnswer().chkErrorOnly);
     EXPECT_EQ(d.program.boxes.texts(), std::vector<QString>{text("前回は全問正解しています")});
-    EXPECT_FALSE(frmAnswer->chkErrorOnly->isChecked());
+    EXPECT_FALSE(d.frmAnswer().chkErrorOnly->isChecked());
     EXPECT_EQ(d.state.errorOnly, 0);
-    for (QWidget *free : std::initializer_list<QWidget *>{frmAnswer->chkSameQuestion, frmAnswer->chkErrorOnly, frmAnswer->chkRandom,
-                                                          frmAnswer->rgpQuestionFile, frmAnswer->cseQuestionNum})
+    for (QWidget *free : std::initializer_list<QWidget *>{d.frmAnswer().chkSameQuestion, d.frmAnswer().chkErrorOnly, d.frmAnswer().chkRandom,
+                                                          d.frmAnswer().rgpQuestionFile, d.frmAnswer().cseQuestionNum})
         EXPECT_TRUE(free->isEnabled());
 }
 
@@ -494,14 +499,14 @@ TEST(QuestionDialog, FileOrderTakesTheReplayBoxesAwayAndGivesThemBackOnlyAfterAD
         if (row.previousDrill)
             d.runCompoundDrill({text("みやげ")});
         d.open();
-        clickIndicator(frmAnswer->chkRandom);
+        clickIndicator(d.frmAnswer().chkRandom);
         EXPECT_EQ(d.state.noRandom, 1);
-        EXPECT_FALSE(frmAnswer->chkSameQuestion->isEnabled());
-        EXPECT_FALSE(frmAnswer->chkErrorOnly->isEnabled());
-        clickIndicator(frmAnswer->chkRandom);
+        EXPECT_FALSE(d.frmAnswer().chkSameQuestion->isEnabled());
+        EXPECT_FALSE(d.frmAnswer().chkErrorOnly->isEnabled());
+        clickIndicator(d.frmAnswer().chkRandom);
         EXPECT_EQ(d.state.noRandom, 0);
-        EXPECT_EQ(frmAnswer->chkSameQuestion->isEnabled(), row.previousDrill);
-        EXPECT_EQ(frmAnswer->chkErrorOnly->isEnabled(), row.previousDrill);
+        EXPECT_EQ(d.frmAnswer().chkSameQuestion->isEnabled(), row.previousDrill);
+        EXPECT_EQ(d.frmAnswer().chkErrorOnly->isEnabled(), row.previousDrill);
     }
 }
 
@@ -511,22 +516,22 @@ TEST(QuestionDialog, AReplayBoxCheckedOverFileOrderKeepsTheOtherLocked)
 {
     Dialog d(false);
     d.open();
-    clickIndicator(frmAnswer->chkRandom);
+    clickIndicator(d.frmAnswer().chkRandom);
     d.ok();
     ASSERT_EQ(d.program.boxes.boxes().size(), 1u) << "the OK did not fail";
-    ASSERT_TRUE(frmAnswer->chkRandom->isChecked());
-    ASSERT_TRUE(frmAnswer->chkSameQuestion->isEnabled());
+    ASSERT_TRUE(d.frmAnswer().chkRandom->isChecked());
+    ASSERT_TRUE(d.frmAnswer().chkSameQuestion->isEnabled());
 
-    clickIndicator(frmAnswer->chkSameQuestion);
-    EXPECT_TRUE(frmAnswer->chkSameQuestion->isChecked());
-    EXPECT_FALSE(frmAnswer->chkRandom->isChecked());
+    clickIndicator(d.frmAnswer().chkSameQuestion);
+    EXPECT_TRUE(d.frmAnswer().chkSameQuestion->isChecked());
+    EXPECT_FALSE(d.frmAnswer().chkRandom->isChecked());
     EXPECT_EQ(d.state.noRandom, 0);
-    for (QWidget *locked : std::initializer_list<QWidget *>{frmAnswer->chkErrorOnly, frmAnswer->chkRandom})
+    for (QWidget *locked : std::initializer_list<QWidget *>{d.frmAnswer().chkErrorOnly, d.frmAnswer().chkRandom})
         EXPECT_FALSE(locked->isEnabled());
 
     // Unchecked, it gives back what it locked.
-    clickIndicator(frmAnswer->chkSameQuestion);
-    for (QWidget *free : std::initializer_list<QWidget *>{frmAnswer->chkErrorOnly, frmAnswer->chkRandom})
+    clickIndicator(d.frmAnswer().chkSameQuestion);
+    for (QWidget *free : std::initializer_list<QWidget *>{d.frmAnswer().chkErrorOnly, d.frmAnswer().chkRandom})
         EXPECT_TRUE(free->isEnabled());
 }
 
@@ -546,20 +551,20 @@ TEST(QuestionDialog, AfterStopNothingIsOfferedForReplay)
         d.runCompoundDrill({text("みやげ"), text("まちがい")});
         d.open();
         if (row.replay)
-            clickIndicator(frmAnswer->*row.replay);
+            clickIndicator(d.frmAnswer().*row.replay);
         d.ok();
-        ASSERT_FALSE(idle());
-        QTest::mouseClick(frmMain->cmdStop, Qt::LeftButton);
-        ASSERT_TRUE(idle());
+        ASSERT_FALSE(idle(d.program.windows));
+        QTest::mouseClick(control<QPushButton>(d.program.windows.frmMain(), "cmdStop"), Qt::LeftButton);
+        ASSERT_TRUE(idle(d.program.windows));
 
         d.open();
-        EXPECT_FALSE(frmAnswer->chkSameQuestion->isEnabled());
-        EXPECT_FALSE(frmAnswer->chkErrorOnly->isEnabled());
-        EXPECT_FALSE(frmAnswer->chkSameQuestion->isChecked());
-        EXPECT_FALSE(frmAnswer->chkErrorOnly->isChecked());
-        EXPECT_TRUE(frmAnswer->chkRandom->isEnabled());
-        EXPECT_TRUE(frmAnswer->rgpQuestionFile->isEnabled());
-        EXPECT_TRUE(frmAnswer->cseQuestionNum->isEnabled());
+        EXPECT_FALSE(d.frmAnswer().chkSameQuestion->isEnabled());
+        EXPECT_FALSE(d.frmAnswer().chkErrorOnly->isEnabled());
+        EXPECT_FALSE(d.frmAnswer().chkSameQuestion->isChecked());
+        EXPECT_FALSE(d.frmAnswer().chkErrorOnly->isChecked());
+        EXPECT_TRUE(d.frmAnswer().chkRandom->isEnabled());
+        EXPECT_TRUE(d.frmAnswer().rgpQuestionFile->isEnabled());
+        EXPECT_TRUE(d.frmAnswer().cseQuestionNum->isEnabled());
         EXPECT_EQ(d.state.sameQuestion + d.state.errorOnly, 0);
     }
 }
@@ -569,9 +574,9 @@ TEST(QuestionDialog, TabGoesThroughTheControlsInTheirOrder)
     Dialog d;
     d.runCompoundDrill({text("みやげ")}); // the replay boxes take the focus too
     d.open();
-    frmAnswer->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frmAnswer));
-    TfrmAnswer *f = frmAnswer;
+    d.frmAnswer().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.frmAnswer()));
+    TfrmAnswer *f = &d.frmAnswer();
     // The described controls in their order, then the area below them.
     std::vector<QWidget *> order = {f->chkSameQuestion, f->chkErrorOnly, f->chkRandom,
                                     f->rgpQuestionType->itemButton(0), f->cseQuestionNum,
@@ -592,25 +597,25 @@ TEST(QuestionDialog, MinimisingAndRestoringKeepsTheChoicesMade)
 {
     Dialog d;
     d.open();
-    frmAnswer->rgpQuestionFile->setItemIndex(1);
-    frmAnswer->rgpQuestionType->setItemIndex(1);
-    frmAnswer->chkRandom->setChecked(true);
-    frmAnswer->setWindowState(Qt::WindowMinimized);
-    frmAnswer->setWindowState(Qt::WindowNoState);
-    EXPECT_TRUE(frmAnswer->isVisible());
-    EXPECT_EQ(frmAnswer->rgpQuestionFile->itemIndex(), 1);
-    EXPECT_EQ(frmAnswer->rgpQuestionType->itemIndex(), 1);
-    EXPECT_TRUE(frmAnswer->chkRandom->isChecked());
-    EXPECT_EQ(frmMain->state.writeMode, 1);
-    EXPECT_EQ(frmMain->state.yojiMode, 1);
-    frmAnswer->close();
+    d.frmAnswer().rgpQuestionFile->setItemIndex(1);
+    d.frmAnswer().rgpQuestionType->setItemIndex(1);
+    d.frmAnswer().chkRandom->setChecked(true);
+    d.frmAnswer().setWindowState(Qt::WindowMinimized);
+    d.frmAnswer().setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(d.frmAnswer().isVisible());
+    EXPECT_EQ(d.frmAnswer().rgpQuestionFile->itemIndex(), 1);
+    EXPECT_EQ(d.frmAnswer().rgpQuestionType->itemIndex(), 1);
+    EXPECT_TRUE(d.frmAnswer().chkRandom->isChecked());
+    EXPECT_EQ(d.program.windows.frmMain().state.writeMode, 1);
+    EXPECT_EQ(d.program.windows.frmMain().state.yojiMode, 1);
+    d.frmAnswer().close();
 }
 
 TEST(QuestionDialog, RadioItemsAreDrawnInsideTheirGroupFrames)
 {
     Dialog d;
     d.open();
-    for (RadioGroup *group : {frmAnswer->rgpQuestionFile, frmAnswer->rgpQuestionType}) {
+    for (RadioGroup *group : {d.frmAnswer().rgpQuestionFile, d.frmAnswer().rgpQuestionType}) {
         SCOPED_TRACE(group->title().toStdString());
         // The frame's top and bottom lines, found down a column right of every item.
         const QImage image = group->grab().toImage();
@@ -630,7 +635,7 @@ TEST(QuestionDialog, RadioItemsAreDrawnInsideTheirGroupFrames)
             EXPECT_GE(item.height(), group->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight)) << "item " << i;
         }
     }
-    frmAnswer->close();
+    d.frmAnswer().close();
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace {
 struct Started {
     explicit Started(const test::TempDir &dir) : windows(QString::fromStdString(dir.path().string()))
     {
-        frmMain->show();
+        windows.frmMain().show();
         QApplication::processEvents();
     }
     test::RecordedMessageBoxes boxes;
@@ -28,8 +28,8 @@ TEST(Startup, WithoutSetupIniTakesTheDefaultsAndCreatesNoFile)
 {
     test::TempDir dir;
     Started program(dir);
-    const DrillState &s = frmMain->state;
-    EXPECT_EQ(frmMain->windowTitle(), QStringLiteral("Fudemaru"));
+    const DrillState &s = program.windows.frmMain().state;
+    EXPECT_EQ(program.windows.frmMain().windowTitle(), QStringLiteral("Fudemaru"));
     EXPECT_EQ(s.appDir, dir.dir());
     EXPECT_EQ(s.seikaiOn, 1);
     EXPECT_EQ(s.seikaiSound, dir.dir() + "hit.wav");
@@ -52,7 +52,7 @@ TEST(Startup, ReadsKeysInAnyCaseAndTrimsValues)
     test::TempDir dir;
     dir.write("Setup.ini", "[setup]\r\nseikaion= 1 \r\nhazureon=1\r\nhazuresound=/w/ng.wav\r\nshowresult=2\r\n");
     Started program(dir);
-    const DrillState &s = frmMain->state;
+    const DrillState &s = program.windows.frmMain().state;
     EXPECT_EQ(s.seikaiOn, 1);
     EXPECT_EQ(s.hazureOn, 1);
     EXPECT_EQ(s.hazureSound, "/w/ng.wav");
@@ -64,7 +64,7 @@ TEST(Startup, ANonIntegerFlagIsShownOnceAndSkipsTheStartValues)
     test::TempDir dir;
     dir.write("Setup.ini", "[SETUP]\r\nSeikaiOn=abc\r\n");
     Started program(dir);
-    const DrillState &s = frmMain->state;
+    const DrillState &s = program.windows.frmMain().state;
     ASSERT_EQ(program.boxes.boxes().size(), 1u);
     EXPECT_EQ(program.boxes.boxes()[0].kind, MessageKind::Error);
     EXPECT_EQ(program.boxes.boxes()[0].text, QStringLiteral("'abc' is not a valid integer value"));
@@ -77,8 +77,8 @@ TEST(Startup, ANonIntegerFlagIsShownOnceAndSkipsTheStartValues)
     EXPECT_EQ(s.lastQuestionNum, 0);
 
     // Showing the window again (a restore) reads nothing again.
-    frmMain->hide();
-    frmMain->show();
+    program.windows.frmMain().hide();
+    program.windows.frmMain().show();
     QApplication::processEvents();
     EXPECT_EQ(program.boxes.boxes().size(), 1u);
 }
@@ -91,24 +91,24 @@ TEST(Startup, RemovesWhatACutShortSaveOfTheSettingsLeft)
     Started program(dir);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "Setup.ini.fudemaru-Ab12Cd"));
     EXPECT_EQ(dir.read("Setup.ini"), "[SETUP]\r\nShowResult=0\r\n");
-    EXPECT_EQ(frmMain->state.showResult, 0);
+    EXPECT_EQ(program.windows.frmMain().state.showResult, 0);
 }
 
 TEST(Startup, CreatesTheEightWindowsOnce)
 {
     test::TempDir dir;
     Started program(dir);
-    EXPECT_NE(frmAnswer, nullptr);
-    EXPECT_NE(frmSetup, nullptr);
-    EXPECT_NE(frmAdd, nullptr);
-    EXPECT_NE(frmResult, nullptr);
-    EXPECT_NE(frmAllEnd, nullptr);
-    EXPECT_NE(frmErrorList, nullptr);
-    EXPECT_NE(frmAbout, nullptr);
+    EXPECT_NE(&program.windows.frmAnswer(), nullptr);
+    EXPECT_NE(&program.windows.frmSetup(), nullptr);
+    EXPECT_NE(&program.windows.frmAdd(), nullptr);
+    EXPECT_NE(&program.windows.frmResult(), nullptr);
+    EXPECT_NE(&program.windows.frmAllEnd(), nullptr);
+    EXPECT_NE(&program.windows.frmErrorList(), nullptr);
+    EXPECT_NE(&program.windows.frmAbout(), nullptr);
 }
 
-// A dialog is made when it is first reached, and from then on every reference to it, a
-// copy too, reaches that one with what its controls hold; with the window set it is gone.
+// A dialog is made when it is first reached, and from then on the window set reaches
+// that one with what its controls hold; with the window set it is gone.
 TEST(Startup, ADialogIsMadeWhenFirstReachedAndKeptUntilTheEnd)
 {
     const auto addDialogs = [] {
@@ -121,12 +121,10 @@ TEST(Startup, ADialogIsMadeWhenFirstReachedAndKeptUntilTheEnd)
         test::TempDir dir;
         Started program(dir);
         EXPECT_EQ(addDialogs(), 0);
-        TfrmAdd *first = frmAdd;
-        const FormReference<TfrmAdd> copy = frmAdd;
-        EXPECT_EQ(copy.get(), first);
+        TfrmAdd *first = &program.windows.frmAdd();
+        EXPECT_EQ(&program.windows.frmAdd(), first);
         EXPECT_EQ(addDialogs(), 1);
     }
-    EXPECT_EQ(frmAdd.get(), nullptr);
     EXPECT_EQ(addDialogs(), 0);
 }
 

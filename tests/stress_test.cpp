@@ -17,6 +17,8 @@
 #include "tests/support/modal_actor.h"
 #include "tests/support/program.h"
 #include "tests/support/qstring_printer.h"
+#include "tests/support/controls.h"
+#include "platform_ui/composing_edit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,6 +37,7 @@
 #include <sstream>
 
 using namespace fudemaru;
+using test::control;
 
 namespace {
 
@@ -165,7 +168,7 @@ public:
         } else if (roll < 72) {
             scribble();
         } else if (roll < 77) {
-            QTest::mouseClick(frmMain->cmdStop, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(program_.windows.frmMain(), "cmdStop"), Qt::LeftButton);
             stop();
         } else if (roll < 82) {
             clearPad();
@@ -194,7 +197,7 @@ private:
     }
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-    DrillState &state() { return frmMain->state; }
+    DrillState &state() { return program_.windows.frmMain().state; }
     void note(const std::string &what) { trail += what + "\n"; }
 
     // Start, with the question-settings dialog's controls and OK (or Cancel).
@@ -224,23 +227,23 @@ private:
                 errors = true, file = model_.lastFile, count = model_.lastHazure;
         }
         actor_.queue([&](QWidget *) {
-            if (wantSame && frmAnswer->chkSameQuestion->isEnabled())
-                frmAnswer->chkSameQuestion->setChecked(true);
-            else if (wantErrors && frmAnswer->chkErrorOnly->isEnabled())
-                frmAnswer->chkErrorOnly->setChecked(true);
+            if (wantSame && program_.windows.frmAnswer().chkSameQuestion->isEnabled())
+                program_.windows.frmAnswer().chkSameQuestion->setChecked(true);
+            else if (wantErrors && program_.windows.frmAnswer().chkErrorOnly->isEnabled())
+                program_.windows.frmAnswer().chkErrorOnly->setChecked(true);
             if (!same && !errors) {
-                frmAnswer->rgpQuestionFile->setItemIndex(file);
-                frmAnswer->chkRandom->setChecked(fileOrder);
-                frmAnswer->cseQuestionNum->setValue(count);
+                program_.windows.frmAnswer().rgpQuestionFile->setItemIndex(file);
+                program_.windows.frmAnswer().chkRandom->setChecked(fileOrder);
+                program_.windows.frmAnswer().cseQuestionNum->setValue(count);
             }
-            frmAnswer->rgpQuestionType->setItemIndex(type);
-            QTest::mouseClick(cancel ? frmAnswer->cmdCancel : frmAnswer->cmdOk, Qt::LeftButton);
+            program_.windows.frmAnswer().rgpQuestionType->setItemIndex(type);
+            QTest::mouseClick(cancel ? program_.windows.frmAnswer().cmdCancel : program_.windows.frmAnswer().cmdOk, Qt::LeftButton);
         });
         model_.modals.push_back("出題の設定");
         // Checking chkRandom locks the replays out until the box is unchecked again.
         model_.replayBoxEnabled = model_.replayOffered && (same || errors || !fileOrder);
         const std::int32_t lastPick = state().lastPick;
-        QTest::mouseClick(frmMain->cmdStart, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(program_.windows.frmMain(), "cmdStart"), Qt::LeftButton);
         if (cancel)
             return;
 
@@ -283,12 +286,12 @@ private:
         if (model_.running && model_.type == 1 && model_.file == 0) {
             const std::string code = pick(2) ? "11" : "02";
             note("draw " + code);
-            stroke(frmMain->imgKaitou, code);
+            stroke(control<DrawingPad>(program_.windows.frmMain(), "imgKaitou"), code);
             model_.drawn += code;
         } else if (!model_.running || model_.type == 0 || model_.file == 1) {
             const std::string typed = pick(2) ? model_.answerText : model_.answerText + "x";
             note("type");
-            frmMain->txtKaitou->setText(qt(typed));
+            control<ComposingEdit>(program_.windows.frmMain(), "txtKaitou")->setText(qt(typed));
             model_.typed = typed;
         }
     }
@@ -309,21 +312,21 @@ private:
     {
         const bool right = pick(2) == 0;
         if (model_.type == 1 && model_.file == 0) {
-            frmMain->cmdClear->click();
+            control<QPushButton>(program_.windows.frmMain(), "cmdClear")->click();
             model_.drawn.clear();
             std::string code = right ? model_.answerCode : std::string(pick(3) == 0 ? "" : "02");
             if (!right && code == model_.answerCode)
                 code += "11";
             for (std::size_t i = 0; i < code.size(); i += 2) {
-                stroke(frmMain->imgKaitou, code.substr(i, 2));
+                stroke(control<DrawingPad>(program_.windows.frmMain(), "imgKaitou"), code.substr(i, 2));
                 model_.drawn += code.substr(i, 2);
             }
         } else {
             model_.typed = right ? model_.answerText : model_.answerText + "x";
-            frmMain->txtKaitou->setText(qt(model_.typed));
+            control<ComposingEdit>(program_.windows.frmMain(), "txtKaitou")->setText(qt(model_.typed));
         }
         note(right ? "answer right" : "answer wrong");
-        result([this] { QTest::mouseClick(frmMain->cmdResult, Qt::LeftButton); });
+        result([this] { QTest::mouseClick(control<QPushButton>(program_.windows.frmMain(), "cmdResult"), Qt::LeftButton); });
     }
 
     // A few seconds pass.
@@ -337,13 +340,13 @@ private:
     {
         note("tick");
         if (!model_.timerActive) {
-            ASSERT_FALSE(frmMain->tmrTimer->isActive());
+            ASSERT_FALSE(control<ClockTimer>(program_.windows.frmMain(), "tmrTimer")->isActive());
             return;
         }
         if (model_.timeLeft != 0) {
             --model_.timeLeft;
             passASecond();
-            EXPECT_EQ(frmMain->txtTime->text(), QString::number(model_.timeLeft));
+            EXPECT_EQ(control<QLineEdit>(program_.windows.frmMain(), "txtTime")->text(), QString::number(model_.timeLeft));
             return;
         }
         model_.timerActive = false;
@@ -379,7 +382,7 @@ private:
                     m.accepted += m.questionText + "=" + m.drawn + "\r\n";
                 actor_.queue([this, accept](QWidget *) {
                     expireWhileJudging();
-                    QTest::mouseClick(accept ? frmResult->cmdAtari : frmResult->cmdHazure, Qt::LeftButton);
+                    QTest::mouseClick(accept ? program_.windows.frmResult().cmdAtari : program_.windows.frmResult().cmdHazure, Qt::LeftButton);
                 });
             }
             ++m.hazure;
@@ -428,7 +431,7 @@ private:
     void passASecond()
     {
         clock_.now += std::chrono::seconds(1);
-        frmMain->tmrTimer->check();
+        control<ClockTimer>(program_.windows.frmMain(), "tmrTimer")->check();
     }
 
     void stop()
@@ -446,9 +449,9 @@ private:
     void clearPad()
     {
         note("clear");
-        if (!frmMain->cmdClear->isEnabled())
+        if (!control<QPushButton>(program_.windows.frmMain(), "cmdClear")->isEnabled())
             return;
-        frmMain->cmdClear->click();
+        control<QPushButton>(program_.windows.frmMain(), "cmdClear")->click();
         model_.drawn.clear();
     }
 
@@ -460,15 +463,15 @@ private:
         const int limit = 5 + pick(3); // the box takes 5 to 60 seconds
         note("settings");
         actor_.queue([&](QWidget *) {
-            frmSetup->chkTimerOn->setChecked(timer);
-            frmSetup->cseTime->setValue(limit);
-            frmSetup->chkShowResult->setChecked(showResult);
-            if (frmSetup->chkShowError->isEnabled())
-                frmSetup->chkShowError->setChecked(showError);
-            frmSetup->chkSeikaiOn->setChecked(seikai);
-            frmSetup->chkHazureOn->setChecked(hazure);
+            program_.windows.frmSetup().chkTimerOn->setChecked(timer);
+            program_.windows.frmSetup().cseTime->setValue(limit);
+            program_.windows.frmSetup().chkShowResult->setChecked(showResult);
+            if (program_.windows.frmSetup().chkShowError->isEnabled())
+                program_.windows.frmSetup().chkShowError->setChecked(showError);
+            program_.windows.frmSetup().chkSeikaiOn->setChecked(seikai);
+            program_.windows.frmSetup().chkHazureOn->setChecked(hazure);
             if (!cancel) {
-                model_.showError = frmSetup->chkShowError->isChecked() ? 1 : 0;
+                model_.showError = program_.windows.frmSetup().chkShowError->isChecked() ? 1 : 0;
                 model_.timerOn = timer ? 1 : 0;
                 if (timer)
                     model_.reload = limit + 1;
@@ -476,10 +479,10 @@ private:
                 model_.seikaiOn = seikai ? 1 : 0;
                 model_.hazureOn = hazure ? 1 : 0;
             }
-            QTest::mouseClick(cancel ? frmSetup->cmdCancel : frmSetup->cmdOk, Qt::LeftButton);
+            QTest::mouseClick(cancel ? program_.windows.frmSetup().cmdCancel : program_.windows.frmSetup().cmdOk, Qt::LeftButton);
         });
         model_.modals.push_back("基本設定");
-        frmMain->cmdSetup->trigger();
+        control<QAction>(program_.windows.frmMain(), "cmdSetup")->trigger();
     }
 
     // The add-entry dialog: a compound drawn once, or an idiom, appended to its list.
@@ -494,33 +497,33 @@ private:
         if (compound) {
             const std::string code = pick(2) ? "11" : "0211";
             entry = sjis("新" + n) + "=" + sjis("しん" + n) + "*" + code;
-            actor_.queue([n, code](QWidget *) {
-                frmAdd->pcAdd->setCurrentIndex(0);
-                frmAdd->txtKanji->setText(QString::fromUtf8("新") + QString::fromStdString(n));
-                frmAdd->txtYomi->setText(QString::fromUtf8("しん") + QString::fromStdString(n));
-                QTest::mouseClick(frmAdd->cmdClear, Qt::LeftButton);
+            actor_.queue([this, n, code](QWidget *) {
+                program_.windows.frmAdd().pcAdd->setCurrentIndex(0);
+                program_.windows.frmAdd().txtKanji->setText(QString::fromUtf8("新") + QString::fromStdString(n));
+                program_.windows.frmAdd().txtYomi->setText(QString::fromUtf8("しん") + QString::fromStdString(n));
+                QTest::mouseClick(program_.windows.frmAdd().cmdClear, Qt::LeftButton);
                 for (std::size_t i = 0; i < code.size(); i += 2)
-                    stroke(frmAdd->imgKanji, code.substr(i, 2));
-                QTest::mouseClick(frmAdd->cmdAdd, Qt::LeftButton);
-                QTest::mouseClick(frmAdd->cmdClose, Qt::LeftButton);
+                    stroke(program_.windows.frmAdd().imgKanji, code.substr(i, 2));
+                QTest::mouseClick(program_.windows.frmAdd().cmdAdd, Qt::LeftButton);
+                QTest::mouseClick(program_.windows.frmAdd().cmdClose, Qt::LeftButton);
             });
             model_.compounds += entry + "\r\n";
         } else {
             entry = sjis("新" + n + "=しん" + n + "*意味" + n);
-            actor_.queue([n](QWidget *) {
-                frmAdd->pcAdd->setCurrentIndex(1);
-                frmAdd->txt4kanji->setText(QString::fromUtf8("新") + QString::fromStdString(n));
-                frmAdd->txt4yomi->setText(QString::fromUtf8("しん") + QString::fromStdString(n));
-                frmAdd->txtMean->setText(QString::fromUtf8("意味") + QString::fromStdString(n));
-                QTest::mouseClick(frmAdd->cmdAdd, Qt::LeftButton);
-                QTest::mouseClick(frmAdd->cmdClose, Qt::LeftButton);
+            actor_.queue([this, n](QWidget *) {
+                program_.windows.frmAdd().pcAdd->setCurrentIndex(1);
+                program_.windows.frmAdd().txt4kanji->setText(QString::fromUtf8("新") + QString::fromStdString(n));
+                program_.windows.frmAdd().txt4yomi->setText(QString::fromUtf8("しん") + QString::fromStdString(n));
+                program_.windows.frmAdd().txtMean->setText(QString::fromUtf8("意味") + QString::fromStdString(n));
+                QTest::mouseClick(program_.windows.frmAdd().cmdAdd, Qt::LeftButton);
+                QTest::mouseClick(program_.windows.frmAdd().cmdClose, Qt::LeftButton);
             });
             model_.idioms += entry + "\r\n";
         }
         const Parts p = split(entry);
         model_.boxes.push_back(qt(p.headword) + QLatin1Char('=') + qt(p.reading) + QStringLiteral(" を追加しました。"));
         model_.modals.push_back("漢字の追加");
-        frmMain->cmdAdd->trigger();
+        control<QAction>(program_.windows.frmMain(), "cmdAdd")->trigger();
     }
 
     void check()
@@ -533,13 +536,13 @@ private:
         EXPECT_EQ(sounds_.played.size(), m.sounds);
 
         // Command states.
-        EXPECT_EQ(frmMain->cmdStart->isEnabled(), !m.running);
-        EXPECT_EQ(frmMain->cmdResult->isEnabled(), m.running);
-        EXPECT_EQ(frmMain->cmdStop->isEnabled(), m.running);
-        EXPECT_EQ(frmMain->cmdResult1->isEnabled(), m.running);
-        EXPECT_EQ(frmMain->cmdStop2->isEnabled(), m.running);
-        EXPECT_EQ(frmAnswer->chkSameQuestion->isEnabled(), m.replayBoxEnabled);
-        EXPECT_EQ(frmMain->tmrTimer->isActive(), m.timerActive);
+        EXPECT_EQ(control<QPushButton>(program_.windows.frmMain(), "cmdStart")->isEnabled(), !m.running);
+        EXPECT_EQ(control<QPushButton>(program_.windows.frmMain(), "cmdResult")->isEnabled(), m.running);
+        EXPECT_EQ(control<QPushButton>(program_.windows.frmMain(), "cmdStop")->isEnabled(), m.running);
+        EXPECT_EQ(control<QAction>(program_.windows.frmMain(), "cmdResult1")->isEnabled(), m.running);
+        EXPECT_EQ(control<QAction>(program_.windows.frmMain(), "cmdStop2")->isEnabled(), m.running);
+        EXPECT_EQ(program_.windows.frmAnswer().chkSameQuestion->isEnabled(), m.replayBoxEnabled);
+        EXPECT_EQ(control<ClockTimer>(program_.windows.frmMain(), "tmrTimer")->isActive(), m.timerActive);
 
         // Counters: every question judged once, each either right or wrong.
         EXPECT_EQ(s.atariCount, m.atari);
@@ -549,9 +552,9 @@ private:
         if (m.running) {
             EXPECT_EQ(s.atariCount + s.hazureCount, s.askedCount - 1);
         }
-        EXPECT_EQ(frmMain->txtAtariNum->text(), QString::number(m.atari));
-        EXPECT_EQ(frmMain->txtHazureNum->text(), QString::number(m.hazure));
-        EXPECT_EQ(frmMain->txtQuestionNum->text(), QString::number(m.asked));
+        EXPECT_EQ(control<QLineEdit>(program_.windows.frmMain(), "txtAtariNum")->text(), QString::number(m.atari));
+        EXPECT_EQ(control<QLineEdit>(program_.windows.frmMain(), "txtHazureNum")->text(), QString::number(m.hazure));
+        EXPECT_EQ(control<QLineEdit>(program_.windows.frmMain(), "txtQuestionNum")->text(), QString::number(m.asked));
         EXPECT_EQ(s.lastHazureCount, m.lastHazure);
         EXPECT_EQ(s.lastQuestionNum, m.lastNum);
         EXPECT_EQ(s.lastQuestionFile, m.lastFile);

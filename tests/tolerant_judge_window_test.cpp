@@ -16,6 +16,7 @@
 #include "tests/support/temp_dir.h"
 #include "tools/dictgen/dictgen.h"
 #include "tools/judge-stats/simulated_drawing.h"
+#include "tests/support/controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +37,7 @@
 #include <set>
 
 using namespace fudemaru;
+using test::control;
 using namespace fudemaru::judgestats;
 using fudemaru::test::reversed;
 using fudemaru::test::strokeTable;
@@ -64,8 +66,8 @@ protected:
 
     void setJudge(bool tolerant)
     {
-        if (w->cmdTolerant->isChecked() != tolerant)
-            w->cmdTolerant->trigger();
+        if (control<QAction>(*w, "cmdTolerant")->isChecked() != tolerant)
+            control<QAction>(*w, "cmdTolerant")->trigger();
         ASSERT_EQ(w->state.tolerantJudge, tolerant ? 1 : 0);
     }
 
@@ -103,7 +105,7 @@ TEST_P(PadDrawing, IsJudgedByTheJudgeInForce)
         draw(strokes);
         EXPECT_EQ(w->state.drawnPaths.size(), strokes.size());
         EXPECT_EQ(result(), tolerant ? row.tolerant : row.exact);
-        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
     }
 }
 
@@ -138,10 +140,10 @@ TEST_F(JudgeWindow, EveryCompoundWithTheAskedReadingIsRightInBothJudges)
         for (const auto &row : rows) {
             SCOPED_TRACE(std::string(row.drawn) + (tolerant ? " tolerant" : " exact"));
             startDrawingDrill(list);
-            ASSERT_EQ(w->txtQuestion->text(), QStringLiteral("じしん"));
+            ASSERT_EQ(control<QLineEdit>(*w, "txtQuestion")->text(), QStringLiteral("じしん"));
             draw(placeCompound(dictgen::toCodePoints(row.drawn), strokeTable(), upright));
             EXPECT_EQ(result(), row.verdict);
-            QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
         }
     }
     EXPECT_TRUE(boxes.boxes().empty());
@@ -149,10 +151,10 @@ TEST_F(JudgeWindow, EveryCompoundWithTheAskedReadingIsRightInBothJudges)
 
 TEST_F(JudgeWindow, TheSettingIsOffByDefaultAndSurvivesARestart)
 {
-    QAction *item = w->cmdTolerant;
+    QAction *item = control<QAction>(*w, "cmdTolerant");
     EXPECT_EQ(item->text(), QStringLiteral("ゆるやかに判定する (&Y)"));
     EXPECT_TRUE(item->isCheckable());
-    EXPECT_EQ(w->S1->actions().back(), item);
+    EXPECT_EQ(control<QMenu>(*w, "S1")->actions().back(), item);
     EXPECT_FALSE(item->isChecked());
     EXPECT_EQ(w->state.tolerantJudge, 0);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "Setup.ini"));
@@ -163,14 +165,14 @@ TEST_F(JudgeWindow, TheSettingIsOffByDefaultAndSurvivesARestart)
     EXPECT_EQ(dir.read("Setup.ini"), "[SETUP]\r\nTolerantJudge=1\r\n");
 
     open();
-    EXPECT_TRUE(w->cmdTolerant->isChecked());
+    EXPECT_TRUE(control<QAction>(*w, "cmdTolerant")->isChecked());
     EXPECT_EQ(w->state.tolerantJudge, 1);
     EXPECT_EQ(w->state.questionTotal, 10); // the start values follow the setting
 
-    w->cmdTolerant->trigger();
-    EXPECT_FALSE(w->cmdTolerant->isChecked());
+    control<QAction>(*w, "cmdTolerant")->trigger();
+    EXPECT_FALSE(control<QAction>(*w, "cmdTolerant")->isChecked());
     open();
-    EXPECT_FALSE(w->cmdTolerant->isChecked());
+    EXPECT_FALSE(control<QAction>(*w, "cmdTolerant")->isChecked());
     EXPECT_EQ(w->state.tolerantJudge, 0);
     EXPECT_TRUE(boxes.boxes().empty());
 }
@@ -179,23 +181,23 @@ TEST_F(JudgeWindow, AnUnwritableSetupIniKeepsTheJudgeInForce)
 {
     const QString failure = QStringLiteral("Unable to write to ") + setupIniPath();
     std::filesystem::create_directory(dir.path() / "Setup.ini");
-    w->cmdTolerant->trigger();
+    control<QAction>(*w, "cmdTolerant")->trigger();
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].kind, MessageKind::Error);
     EXPECT_EQ(boxes.boxes()[0].text, failure);
-    EXPECT_FALSE(w->cmdTolerant->isChecked());
+    EXPECT_FALSE(control<QAction>(*w, "cmdTolerant")->isChecked());
     EXPECT_EQ(w->state.tolerantJudge, 0);
 
     // Switched on while it could be written, then off while it cannot: it stays on.
     std::filesystem::remove(dir.path() / "Setup.ini");
-    w->cmdTolerant->trigger();
-    ASSERT_TRUE(w->cmdTolerant->isChecked());
+    control<QAction>(*w, "cmdTolerant")->trigger();
+    ASSERT_TRUE(control<QAction>(*w, "cmdTolerant")->isChecked());
     std::filesystem::remove(dir.path() / "Setup.ini");
     std::filesystem::create_directory(dir.path() / "Setup.ini");
-    w->cmdTolerant->trigger();
+    control<QAction>(*w, "cmdTolerant")->trigger();
     ASSERT_EQ(boxes.boxes().size(), 2u);
     EXPECT_EQ(boxes.boxes()[1].text, failure);
-    EXPECT_TRUE(w->cmdTolerant->isChecked());
+    EXPECT_TRUE(control<QAction>(*w, "cmdTolerant")->isChecked());
     EXPECT_EQ(w->state.tolerantJudge, 1);
 }
 
@@ -215,7 +217,7 @@ TEST_F(JudgeWindow, AnyValueChangesOnlyTheJudge)
         EXPECT_TRUE(boxes.boxes().empty());
         EXPECT_EQ(w->state.showError, 1);
         EXPECT_EQ(w->state.tolerantJudge, row.judge);
-        EXPECT_EQ(w->cmdTolerant->isChecked(), row.judge == 1);
+        EXPECT_EQ(control<QAction>(*w, "cmdTolerant")->isChecked(), row.judge == 1);
         EXPECT_NE(w->state.questionTotal, 0); // the start values are set
     }
 }
@@ -253,15 +255,15 @@ protected:
     {
         w->state.showResult = 1;
         Review review;
-        test::whileModal([&] { QTest::mouseClick(w->cmdResult, Qt::LeftButton); },
+        test::whileModal([&] { QTest::mouseClick(control<QPushButton>(*w, "cmdResult"), Qt::LeftButton); },
                          [&] {
-                             review.line = frmResult->lblReview->text();
-                             const QImage grabbed = frmResult->grab().toImage();
+                             review.line = windows->frmResult().lblReview->text();
+                             const QImage grabbed = windows->frmResult().grab().toImage();
                              review.picture = grabbed.scaled(grabbed.size() / grabbed.devicePixelRatio());
-                             review.modelShown = frmResult->imgOrder->isVisible() || frmResult->imgModel->isVisible();
+                             review.modelShown = windows->frmResult().imgOrder->isVisible() || windows->frmResult().imgModel->isVisible();
                              if (inspect)
                                  inspect();
-                             frmResult->cmdHazure->click();
+                             windows->frmResult().cmdHazure->click();
                          });
         return review;
     }
@@ -291,7 +293,7 @@ TEST_F(ReferenceJudgeWindow, DrawingsOfAnOrdinaryHandAreTaken)
             startDrawingDrill({compoundLine(headword, reading), compoundLine("一", "いち")});
             draw(simulateDrawing(dictgen::toCodePoints(headword), strokeTable(), ordinaryModel, random));
             EXPECT_EQ(result(), "right");
-            QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
         }
     }
     EXPECT_TRUE(boxes.boxes().empty());
@@ -322,12 +324,12 @@ TEST_F(ReferenceJudgeWindow, AStrokeDrawnBackwardsOrLeftOutIsRefusedAndTheDialog
         SCOPED_TRACE(row.name);
         startDrawingDrill({compoundLine(row.headword, row.reading), compoundLine("一", "いち")});
         draw(row.alter(simulateDrawing(dictgen::toCodePoints(row.headword), strokeTable(), ordinaryModel, random)));
-        const QString wrong = w->txtHazureNum->text();
+        const QString wrong = control<QLineEdit>(*w, "txtHazureNum")->text();
         const Review review = resultWithReview();
-        EXPECT_NE(w->txtHazureNum->text(), wrong);
+        EXPECT_NE(control<QLineEdit>(*w, "txtHazureNum")->text(), wrong);
         EXPECT_EQ(review.line, QString::fromUtf8(row.line));
         EXPECT_TRUE(review.modelShown);
-        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
     }
 }
 
@@ -352,12 +354,12 @@ TEST_F(ReferenceJudgeWindow, ALookAlikeSlipIsRefusedAndTheDialogNamesTheKanji)
         startDrawingDrill({compoundLine(row.headword, row.reading), compoundLine("一", "いち")});
         draw(placeCompound(dictgen::toCodePoints(row.slip), strokeTable(), upright));
         EXPECT_EQ(resultWithReview().line, QString::fromUtf8(row.line));
-        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
         for (int t = 0; t < 3; ++t) {
             startDrawingDrill({compoundLine(row.headword, row.reading), compoundLine("一", "いち")});
             draw(simulateDrawing(dictgen::toCodePoints(row.headword), strokeTable(), ordinaryModel, random));
             EXPECT_EQ(result(), "right");
-            QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
         }
     }
 }
@@ -369,7 +371,7 @@ TEST_F(ReferenceJudgeWindow, UnderTheExactJudgeTheDialogNamesTheItemThatWouldHav
     const std::vector<KanjiPose> smallAndTurned{{0.85, 3.0}, {0.85, -3.0}};
     draw(placeCompound(dictgen::toCodePoints("学校"), strokeTable(), smallAndTurned));
     EXPECT_EQ(resultWithReview().line, QStringLiteral("設定メニューの「ゆるやかに判定する」なら正解でした"));
-    QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
 
     // Pairs that differ from the stored code are the strokes named.
     startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
@@ -392,21 +394,21 @@ int redPixels(const QImage &image, const QRect &area)
 TEST_F(ReferenceJudgeWindow, TheMisfitStrokesShowInRedBelowTheDescribedControls)
 {
     const auto drawWrong = [this] {
-        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
         startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
         drawWithBackwards("時間", {2});
     };
     drawWrong();
     const Review withFace = resultWithReview();
-    EXPECT_GT(redPixels(withFace.picture, frmResult->imgYours->geometry()), 15);
+    EXPECT_GT(redPixels(withFace.picture, windows->frmResult().imgYours->geometry()), 15);
     EXPECT_EQ(redPixels(withFace.picture, QRect(0, 0, 210, 172)), 0);
 
     // The segments of the reference strokes show the misfits too.
     const WithoutStrokeOrderFace noFace;
     drawWrong();
     const Review withSegments = resultWithReview();
-    EXPECT_GT(redPixels(withSegments.picture, frmResult->imgYours->geometry()), 15);
-    EXPECT_GT(redPixels(withSegments.picture, frmResult->imgModel->geometry()), 15);
+    EXPECT_GT(redPixels(withSegments.picture, windows->frmResult().imgYours->geometry()), 15);
+    EXPECT_GT(redPixels(withSegments.picture, windows->frmResult().imgModel->geometry()), 15);
     EXPECT_EQ(redPixels(withSegments.picture, QRect(0, 0, 210, 172)), 0);
 }
 
@@ -415,21 +417,21 @@ TEST_F(ReferenceJudgeWindow, WithoutReferenceStrokesOnlyTheFaceShowsTheCompound)
 {
     std::filesystem::remove(dir.path() / "dictionary/kanji-strokes.dat");
     const auto drawWrong = [this] {
-        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
         startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
         draw(without(placeCompound(dictgen::toCodePoints("時間"), strokeTable(), upright), 0));
     };
     drawWrong();
     const Review withFace = resultWithReview();
     EXPECT_EQ(withFace.line, QStringLiteral("画数が違います（22 画のところ 21 画）"));
-    EXPECT_TRUE(frmResult->imgOrder->isVisibleTo(frmResult));
+    EXPECT_TRUE(windows->frmResult().imgOrder->isVisibleTo(&windows->frmResult()));
 
     const WithoutStrokeOrderFace noFace;
     drawWrong();
     const Review alone = resultWithReview();
     EXPECT_EQ(alone.line, withFace.line);
     EXPECT_FALSE(alone.modelShown);
-    EXPECT_FALSE(frmResult->lblModel->isVisibleTo(frmResult));
+    EXPECT_FALSE(windows->frmResult().lblModel->isVisibleTo(&windows->frmResult()));
 }
 
 TEST_F(ReferenceJudgeWindow, TheDescribedControlsOfTheDialogStayAsTheyWere)
@@ -437,20 +439,20 @@ TEST_F(ReferenceJudgeWindow, TheDescribedControlsOfTheDialogStayAsTheyWere)
     startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
     draw(without(placeCompound(dictgen::toCodePoints("時間"), strokeTable(), upright), 0));
     w->state.showResult = 1;
-    test::whileModal([&] { QTest::mouseClick(w->cmdResult, Qt::LeftButton); },
+    test::whileModal([&] { QTest::mouseClick(control<QPushButton>(*w, "cmdResult"), Qt::LeftButton); },
                      [&] {
                          const struct {
                              QWidget *control;
                              QRect geometry;
                              QString text;
                          } rows[] = {
-                             {frmResult->Panel1, {8, 8, 193, 25}, QStringLiteral("不正解です")},
-                             {frmResult->Label1, {8, 35, 193, 17}, QStringLiteral("正解は")},
-                             {frmResult->lblKanji, {48, 48, 113, 41}, QStringLiteral("時間")},
-                             {frmResult->Label2, {8, 96, 193, 17}, QStringLiteral("あなたの解答も正解にしますか？")},
-                             {frmResult->Label3, {8, 120, 121, 17}, QStringLiteral("PUSH →  ")},
-                             {frmResult->cmdAtari, {136, 120, 65, 17}, QStringLiteral("正解にする")},
-                             {frmResult->cmdHazure, {64, 144, 81, 25}, QStringLiteral("閉じる (&C)")},
+                             {windows->frmResult().Panel1, {8, 8, 193, 25}, QStringLiteral("不正解です")},
+                             {windows->frmResult().Label1, {8, 35, 193, 17}, QStringLiteral("正解は")},
+                             {windows->frmResult().lblKanji, {48, 48, 113, 41}, QStringLiteral("時間")},
+                             {windows->frmResult().Label2, {8, 96, 193, 17}, QStringLiteral("あなたの解答も正解にしますか？")},
+                             {windows->frmResult().Label3, {8, 120, 121, 17}, QStringLiteral("PUSH →  ")},
+                             {windows->frmResult().cmdAtari, {136, 120, 65, 17}, QStringLiteral("正解にする")},
+                             {windows->frmResult().cmdHazure, {64, 144, 81, 25}, QStringLiteral("閉じる (&C)")},
                          };
                          for (const auto &row : rows) {
                              EXPECT_EQ(row.control->geometry(), row.geometry) << row.text.toStdString();
@@ -458,35 +460,35 @@ TEST_F(ReferenceJudgeWindow, TheDescribedControlsOfTheDialogStayAsTheyWere)
                              const auto *button = qobject_cast<QPushButton *>(row.control);
                              EXPECT_EQ(label ? label->text() : button->text(), row.text);
                          }
-                         EXPECT_EQ(frmResult->width(), 210);
-                         EXPECT_GT(frmResult->height(), 172);
-                         EXPECT_EQ(frmResult->focusWidget(), frmResult->cmdHazure);
-                         EXPECT_TRUE(frmResult->cmdAtari->isEnabled());
+                         EXPECT_EQ(windows->frmResult().width(), 210);
+                         EXPECT_GT(windows->frmResult().height(), 172);
+                         EXPECT_EQ(windows->frmResult().focusWidget(), windows->frmResult().cmdHazure);
+                         EXPECT_TRUE(windows->frmResult().cmdAtari->isEnabled());
                          for (QWidget *added : std::initializer_list<QWidget *>{
-                                  frmResult->lblYours, frmResult->lblModel, frmResult->imgYours, frmResult->imgOrder,
-                                  frmResult->imgModel, frmResult->lblReview, frmResult->cmdTolerant}) {
+                                  windows->frmResult().lblYours, windows->frmResult().lblModel, windows->frmResult().imgYours, windows->frmResult().imgOrder,
+                                  windows->frmResult().imgModel, windows->frmResult().lblReview, windows->frmResult().cmdTolerant}) {
                              EXPECT_GE(added->y(), 172);
                              EXPECT_EQ(added->focusPolicy(), Qt::NoFocus);
                          }
-                         QTest::keyClick(frmResult->focusWidget(), Qt::Key_Return);
+                         QTest::keyClick(windows->frmResult().focusWidget(), Qt::Key_Return);
                      });
-    EXPECT_FALSE(frmResult->isVisible());
+    EXPECT_FALSE(windows->frmResult().isVisible());
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "jukugo.ans"));
 }
 
 // The controls below the described ones that show: in the dialog, none over another.
-void expectTheNewAreaLaidOut()
+void expectTheNewAreaLaidOut(TfrmResult &result)
 {
     std::vector<QWidget *> shown;
-    for (QWidget *added : std::initializer_list<QWidget *>{frmResult->lblYours, frmResult->imgYours,
-                                                           frmResult->lblModel, frmResult->imgOrder,
-                                                           frmResult->imgModel, frmResult->lblReview,
-                                                           frmResult->cmdTolerant})
-        if (added->isVisibleTo(frmResult))
+    for (QWidget *added : std::initializer_list<QWidget *>{result.lblYours, result.imgYours,
+                                                           result.lblModel, result.imgOrder,
+                                                           result.imgModel, result.lblReview,
+                                                           result.cmdTolerant})
+        if (added->isVisibleTo(&result))
             shown.push_back(added);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         EXPECT_GE(shown[i]->y(), 172);
-        EXPECT_TRUE(frmResult->rect().contains(shown[i]->geometry())) << i;
+        EXPECT_TRUE(result.rect().contains(shown[i]->geometry())) << i;
         for (std::size_t j = i + 1; j < shown.size(); ++j)
             EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry())) << i << " " << j;
     }
@@ -514,33 +516,33 @@ TEST_F(ReferenceJudgeWindow, TheCompoundShowsInTheStrokeOrderFaceTwoKanjiToARowE
         startDrawingDrill({compoundLine(row.headword, row.reading), compoundLine("一", "いち")});
         drawWithBackwards(row.headword, {2});
         const Review review = resultWithReview([&] {
-            EXPECT_TRUE(frmResult->imgOrder->isVisible());
-            EXPECT_FALSE(frmResult->imgModel->isVisible());
-            EXPECT_TRUE(frmResult->lblModel->isVisible());
-            const std::vector<QRectF> kanji = frmResult->imgOrder->kanjiRects();
+            EXPECT_TRUE(windows->frmResult().imgOrder->isVisible());
+            EXPECT_FALSE(windows->frmResult().imgModel->isVisible());
+            EXPECT_TRUE(windows->frmResult().lblModel->isVisible());
+            const std::vector<QRectF> kanji = windows->frmResult().imgOrder->kanjiRects();
             ASSERT_EQ(kanji.size(), dictgen::toCodePoints(row.headword).size());
             std::set<int> tops;
             for (std::size_t i = 0; i < kanji.size(); ++i) {
-                EXPECT_TRUE(QRectF(frmResult->imgOrder->rect()).contains(kanji[i])) << i; // nothing cut off
+                EXPECT_TRUE(QRectF(windows->frmResult().imgOrder->rect()).contains(kanji[i])) << i; // nothing cut off
                 EXPECT_GE(std::max(kanji[i].width(), kanji[i].height()), 80) << i; // large enough for its numbers
                 tops.insert(static_cast<int>(kanji[i].top() / 50));
                 for (std::size_t j = i + 1; j < kanji.size(); ++j)
                     EXPECT_FALSE(kanji[i].intersects(kanji[j])) << i << " " << j;
             }
             EXPECT_EQ(tops.size(), static_cast<std::size_t>(row.rows));
-            expectTheNewAreaLaidOut();
+            expectTheNewAreaLaidOut(windows->frmResult());
         });
-        EXPECT_GT(darkPixels(review.picture, frmResult->imgOrder->geometry()), 400);
-        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        EXPECT_GT(darkPixels(review.picture, windows->frmResult().imgOrder->geometry()), 400);
+        QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
     }
 
     const WithoutStrokeOrderFace noFace;
     startDrawingDrill({compoundLine("鍵盤", "けんばん"), compoundLine("一", "いち")});
     drawWithBackwards("鍵盤", {2});
-    resultWithReview([] {
-        EXPECT_FALSE(frmResult->imgOrder->isVisible());
-        EXPECT_TRUE(frmResult->imgModel->isVisible());
-        expectTheNewAreaLaidOut();
+    resultWithReview([&] {
+        EXPECT_FALSE(windows->frmResult().imgOrder->isVisible());
+        EXPECT_TRUE(windows->frmResult().imgModel->isVisible());
+        expectTheNewAreaLaidOut(windows->frmResult());
     });
 }
 
@@ -568,18 +570,18 @@ TEST_F(ReferenceJudgeWindow, TheMisfitNumbersCountWithinTheirKanjiAndNoneCoversA
         EXPECT_EQ(texts, expected);
     };
     const auto drawWrong = [&] {
-        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
         startDrawingDrill({compoundLine("鍵盤", "けんばん"), compoundLine("一", "いち")});
         drawWithBackwards("鍵盤", every);
     };
     drawWrong();
-    resultWithReview([&] { expectApart(frmResult->imgYours); });
+    resultWithReview([&] { expectApart(windows->frmResult().imgYours); });
 
     const WithoutStrokeOrderFace noFace;
     drawWrong();
     resultWithReview([&] {
-        expectApart(frmResult->imgYours);
-        expectApart(frmResult->imgModel);
+        expectApart(windows->frmResult().imgYours);
+        expectApart(windows->frmResult().imgModel);
     });
 }
 
@@ -598,23 +600,23 @@ protected:
 
 TEST_F(TolerantJudgeButton, TurnsTheJudgeOnAsTheMenuItemDoes)
 {
-    const QString wrong = w->txtHazureNum->text();
+    const QString wrong = control<QLineEdit>(*w, "txtHazureNum")->text();
     resultWithReview([&] {
-        QPushButton *button = frmResult->cmdTolerant;
+        QPushButton *button = windows->frmResult().cmdTolerant;
         ASSERT_TRUE(button->isVisible());
         EXPECT_EQ(button->text(), QStringLiteral("「ゆるやかに判定する」にする"));
         EXPECT_TRUE(button->isEnabled());
-        EXPECT_EQ(frmResult->focusWidget(), frmResult->cmdHazure);
-        expectTheNewAreaLaidOut();
+        EXPECT_EQ(windows->frmResult().focusWidget(), windows->frmResult().cmdHazure);
+        expectTheNewAreaLaidOut(windows->frmResult());
 
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(w->state.tolerantJudge, 1);
-        EXPECT_TRUE(w->cmdTolerant->isChecked());
+        EXPECT_TRUE(control<QAction>(*w, "cmdTolerant")->isChecked());
         EXPECT_EQ(dir.read("Setup.ini"), "[SETUP]\r\nTolerantJudge=1\r\n");
         EXPECT_FALSE(button->isEnabled());
-        EXPECT_EQ(frmResult->focusWidget(), frmResult->cmdHazure);
+        EXPECT_EQ(windows->frmResult().focusWidget(), windows->frmResult().cmdHazure);
     });
-    EXPECT_NE(w->txtHazureNum->text(), wrong); // this answer stays wrong
+    EXPECT_NE(control<QLineEdit>(*w, "txtHazureNum")->text(), wrong); // this answer stays wrong
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
@@ -623,15 +625,15 @@ TEST_F(TolerantJudgeButton, AnUnwritableSetupIniShowsTheErrorAndKeepsTheExactJud
     std::filesystem::remove(dir.path() / "Setup.ini");
     std::filesystem::create_directory(dir.path() / "Setup.ini");
     resultWithReview([&] {
-        QTest::mouseClick(frmResult->cmdTolerant, Qt::LeftButton);
-        EXPECT_TRUE(frmResult->cmdTolerant->isEnabled()); // for another try
-        EXPECT_TRUE(frmResult->isVisible());
+        QTest::mouseClick(windows->frmResult().cmdTolerant, Qt::LeftButton);
+        EXPECT_TRUE(windows->frmResult().cmdTolerant->isEnabled()); // for another try
+        EXPECT_TRUE(windows->frmResult().isVisible());
     });
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].kind, MessageKind::Error);
     EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("Unable to write to ") + setupIniPath());
     EXPECT_EQ(w->state.tolerantJudge, 0);
-    EXPECT_FALSE(w->cmdTolerant->isChecked());
+    EXPECT_FALSE(control<QAction>(*w, "cmdTolerant")->isChecked());
 }
 
 // Nothing to offer when the tolerant judge is on or would refuse the drawing too.
@@ -642,8 +644,8 @@ TEST_F(ReferenceJudgeWindow, TheButtonIsOnlyOfferedWhenTheTolerantJudgeWouldTake
         setJudge(tolerant);
         startDrawingDrill({compoundLine("時間", "じかん"), compoundLine("一", "いち")});
         drawWithBackwards("時間", {2});
-        resultWithReview([] { EXPECT_FALSE(frmResult->cmdTolerant->isVisible()); });
-        QTest::mouseClick(w->cmdStop, Qt::LeftButton);
+        resultWithReview([&] { EXPECT_FALSE(windows->frmResult().cmdTolerant->isVisible()); });
+        QTest::mouseClick(control<QPushButton>(*w, "cmdStop"), Qt::LeftButton);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "tests/support/running_program.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/x_desktop.h"
+#include "tests/support/controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,6 +34,7 @@
 #include <string>
 
 using namespace fudemaru;
+using test::control;
 using test::waitFor;
 using test::xdotool;
 
@@ -40,7 +42,7 @@ namespace {
 
 struct ModalWindow {
     const char *name;
-    std::function<void()> open; // shows the window modally through the program's own path
+    std::function<void(WindowSet &)> open; // shows the window modally through the program's own path
     QPoint offset;              // left, top from the main window's corner; none: centred on the screen
     bool placedByOffset = true;
 };
@@ -62,9 +64,9 @@ bool minimise(QWidget *window)
 
 // Where the learner is stuck: the main window is on screen and takes no input, and the
 // window that does is nowhere to be seen.
-bool stuck(QWidget *modal)
+bool stuck(WindowSet &windows, QWidget *modal)
 {
-    return frmMain->isVisible() && !frmMain->isMinimized() && modal->isMinimized();
+    return windows.frmMain().isVisible() && !windows.frmMain().isMinimized() && modal->isMinimized();
 }
 
 class ModalWindows : public testing::TestWithParam<ModalWindow> {
@@ -75,16 +77,16 @@ protected:
     void SetUp() override
     {
         windows = std::make_unique<WindowSet>(QString::fromStdString(dir.path().string()));
-        frmMain->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
+        windows->frmMain().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows->frmMain()));
         // The window manager has taken the main window in: it gave it the focus.
-        ASSERT_TRUE(waitFor([] { return frmMain->isActiveWindow(); }));
+        ASSERT_TRUE(waitFor([&] { return windows->frmMain().isActiveWindow(); }));
     }
 
     // Opens the window of the row, runs act on it while it is open, and closes it.
     void whileOpen(const std::function<void(QWidget *modal)> &act)
     {
-        test::whileModal(GetParam().open, [act] {
+        test::whileModal([this] { GetParam().open(*windows); }, [act] {
             QWidget *modal = QApplication::activeModalWidget();
             ASSERT_NE(modal, nullptr);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(modal));
@@ -97,17 +99,17 @@ protected:
     // The window is back where the program placed it, on top, taking the keyboard.
     void expectBack(QWidget *modal, QPoint placedAt)
     {
-        EXPECT_TRUE(waitFor([modal] { return !modal->isMinimized() && !frmMain->isMinimized(); }))
-            << "minimised: the window " << modal->isMinimized() << ", the main window " << frmMain->isMinimized();
+        EXPECT_TRUE(waitFor([this, modal] { return !modal->isMinimized() && !windows->frmMain().isMinimized(); }))
+            << "minimised: the window " << modal->isMinimized() << ", the main window " << windows->frmMain().isMinimized();
         EXPECT_TRUE(waitFor([modal] { return modal->isActiveWindow(); })) << "the window does not take the keyboard";
         EXPECT_EQ(modal->frameGeometry().topLeft(), placedAt);
         if (GetParam().placedByOffset) {
-            EXPECT_EQ(placedAt, frmMain->frameGeometry().topLeft() + GetParam().offset);
+            EXPECT_EQ(placedAt, windows->frmMain().frameGeometry().topLeft() + GetParam().offset);
         }
     }
 
     // Activates the main window as a taskbar or a click on it does.
-    static void activateMain() { xdotool({QStringLiteral("windowactivate"), windowId(frmMain)}); }
+    void activateMain() { xdotool({QStringLiteral("windowactivate"), windowId(&windows->frmMain())}); }
 };
 
 TEST_P(ModalWindows, MinimisedOnItsOwnItComesBackWithTheMainWindow)
@@ -117,7 +119,7 @@ TEST_P(ModalWindows, MinimisedOnItsOwnItComesBackWithTheMainWindow)
         ASSERT_TRUE(minimise(modal));
         // Whatever the window manager makes of it, the main window does not stay behind
         // alone.
-        EXPECT_TRUE(waitFor([modal] { return !stuck(modal); })) << "the main window is left on screen without its dialog";
+        EXPECT_TRUE(waitFor([this, modal] { return !stuck(*windows, modal); })) << "the main window is left on screen without its dialog";
 
         activateMain();
         expectBack(modal, placedAt);
@@ -128,9 +130,9 @@ TEST_P(ModalWindows, MinimisingTheMainWindowTakesItAlongAndRestoringBringsItBack
 {
     whileOpen([this](QWidget *modal) {
         const QPoint placedAt = modal->frameGeometry().topLeft();
-        ASSERT_TRUE(minimise(frmMain));
-        EXPECT_TRUE(waitFor([modal] { return frmMain->isMinimized() && modal->isMinimized(); }))
-            << "minimised: the main window " << frmMain->isMinimized() << ", the window " << modal->isMinimized();
+        ASSERT_TRUE(minimise(&windows->frmMain()));
+        EXPECT_TRUE(waitFor([this, modal] { return windows->frmMain().isMinimized() && modal->isMinimized(); }))
+            << "minimised: the main window " << windows->frmMain().isMinimized() << ", the window " << modal->isMinimized();
 
         activateMain();
         expectBack(modal, placedAt);
@@ -140,14 +142,14 @@ TEST_P(ModalWindows, MinimisingTheMainWindowTakesItAlongAndRestoringBringsItBack
 INSTANTIATE_TEST_SUITE_P(
     EveryOne, ModalWindows,
     testing::Values(
-        ModalWindow{"question_settings", [] { frmMain->cmdStart->click(); }, {59, 40}},
-        ModalWindow{"basic_settings", [] { frmMain->cmdSetup->trigger(); }, {51, 40}},
-        ModalWindow{"add_entry", [] { frmMain->cmdAdd->trigger(); }, {28, 20}},
-        ModalWindow{"self_grading", [] { frmMain->showSelfGrading(); }, {51, 40}},
-        ModalWindow{"summary", [] { frmMain->showSummary(); }, {44, 40}},
-        ModalWindow{"mistakes", [] { frmMain->cmdErrorShow->trigger(); }, {9, 40}},
-        ModalWindow{"about", [] { frmMain->cmdAbout->trigger(); }, {38, 40}},
-        ModalWindow{"message_box", [] { showMessage(QStringLiteral("出題数が指定されていません")); }, {}, false}),
+        ModalWindow{"question_settings", [](WindowSet &s) { control<QPushButton>(s.frmMain(), "cmdStart")->click(); }, {59, 40}},
+        ModalWindow{"basic_settings", [](WindowSet &s) { control<QAction>(s.frmMain(), "cmdSetup")->trigger(); }, {51, 40}},
+        ModalWindow{"add_entry", [](WindowSet &s) { control<QAction>(s.frmMain(), "cmdAdd")->trigger(); }, {28, 20}},
+        ModalWindow{"self_grading", [](WindowSet &s) { s.frmMain().showSelfGrading(); }, {51, 40}},
+        ModalWindow{"summary", [](WindowSet &s) { s.frmMain().showSummary(); }, {44, 40}},
+        ModalWindow{"mistakes", [](WindowSet &s) { control<QAction>(s.frmMain(), "cmdErrorShow")->trigger(); }, {9, 40}},
+        ModalWindow{"about", [](WindowSet &s) { control<QAction>(s.frmMain(), "cmdAbout")->trigger(); }, {38, 40}},
+        ModalWindow{"message_box", [](WindowSet &) { showMessage(QStringLiteral("出題数が指定されていません")); }, {}, false}),
     [](const testing::TestParamInfo<ModalWindow> &info) { return std::string(info.param.name); });
 
 // A message box over a dialog, and the mistakes list over the summary: minimised, the
@@ -156,27 +158,27 @@ TEST(StackedModalWindows, TheWholeStackComesBackWithTheTopmostOnTop)
 {
     test::TempDir dir;
     WindowSet windows(QString::fromStdString(dir.path().string()));
-    frmMain->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
-    test::whileModal([] { frmMain->cmdStart->click(); }, [] {
-        ASSERT_TRUE(waitFor([] { return frmAnswer->isActiveWindow(); }));
-        test::whileModal([] { showMessage(QStringLiteral("問題集が指定されていません")); }, [] {
+    windows.frmMain().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.frmMain()));
+    test::whileModal([&] { control<QPushButton>(windows.frmMain(), "cmdStart")->click(); }, [&] {
+        ASSERT_TRUE(waitFor([&] { return windows.frmAnswer().isActiveWindow(); }));
+        test::whileModal([] { showMessage(QStringLiteral("問題集が指定されていません")); }, [&] {
             QWidget *box = QApplication::activeModalWidget();
-            ASSERT_NE(box, frmAnswer);
+            ASSERT_NE(box, &windows.frmAnswer());
             ASSERT_TRUE(waitFor([box] { return box->isActiveWindow(); }));
             ASSERT_TRUE(minimise(box));
-            EXPECT_TRUE(waitFor([box] { return !stuck(box) && !stuck(frmAnswer); }));
+            EXPECT_TRUE(waitFor([&] { return !stuck(windows, box) && !stuck(windows, &windows.frmAnswer()); }));
 
-            xdotool({QStringLiteral("windowactivate"), windowId(frmMain)});
-            EXPECT_TRUE(waitFor([box] {
-                return !box->isMinimized() && !frmAnswer->isMinimized() && !frmMain->isMinimized();
+            xdotool({QStringLiteral("windowactivate"), windowId(&windows.frmMain())});
+            EXPECT_TRUE(waitFor([&] {
+                return !box->isMinimized() && !windows.frmAnswer().isMinimized() && !windows.frmMain().isMinimized();
             }));
             EXPECT_TRUE(waitFor([box] { return box->isActiveWindow(); }));
             box->close();
         }, 30000);
-        EXPECT_TRUE(waitFor([] { return frmAnswer->isActiveWindow(); }))
+        EXPECT_TRUE(waitFor([&] { return windows.frmAnswer().isActiveWindow(); }))
             << "the dialog did not take the keyboard back after the message box";
-        frmAnswer->close();
+        windows.frmAnswer().close();
     }, 60000);
 }
 
@@ -186,11 +188,11 @@ TEST(MainWindowPlace, ItsFrameStandsAtTheCornerOfTheLayout)
 {
     test::TempDir dir;
     WindowSet windows(QString::fromStdString(dir.path().string()));
-    frmMain->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
-    ASSERT_TRUE(waitFor([] { return frmMain->isActiveWindow() && frmMain->frameGeometry() != frmMain->geometry(); }))
+    windows.frmMain().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.frmMain()));
+    ASSERT_TRUE(waitFor([&] { return windows.frmMain().isActiveWindow() && windows.frmMain().frameGeometry() != windows.frmMain().geometry(); }))
         << "the window manager gave the main window no frame";
-    const QPoint corner = frmMain->frameGeometry().topLeft();
+    const QPoint corner = windows.frmMain().frameGeometry().topLeft();
     EXPECT_EQ(corner, QPoint(178, 105)) << "the frame's corner is at " << corner.x() << ", " << corner.y();
 }
 
@@ -219,19 +221,19 @@ TEST(QuestionSettingsClose, TheWindowManagersCloseRequestIsRefused)
 {
     test::TempDir dir;
     WindowSet windows(QString::fromStdString(dir.path().string()));
-    frmMain->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
+    windows.frmMain().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.frmMain()));
     CloseRequests requests;
-    frmAnswer->installEventFilter(&requests);
+    windows.frmAnswer().installEventFilter(&requests);
     bool closedByCancel = false;
-    test::whileModal([] { frmMain->cmdStart->click(); }, [&] {
-        ASSERT_TRUE(waitFor([] { return frmAnswer->isActiveWindow(); }));
+    test::whileModal([&] { control<QPushButton>(windows.frmMain(), "cmdStart")->click(); }, [&] {
+        ASSERT_TRUE(waitFor([&] { return windows.frmAnswer().isActiveWindow(); }));
         // openbox's key for Close, on the window that has the focus.
         xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
         ASSERT_TRUE(waitFor([&] { return requests.received == 1; })) << "the window manager sent no close request";
-        EXPECT_TRUE(frmAnswer->isVisible()) << "the close request closed the dialog";
-        frmAnswer->cmdCancel->click();
-        closedByCancel = !frmAnswer->isVisible();
+        EXPECT_TRUE(windows.frmAnswer().isVisible()) << "the close request closed the dialog";
+        windows.frmAnswer().cmdCancel->click();
+        closedByCancel = !windows.frmAnswer().isVisible();
     }, 60000);
     EXPECT_TRUE(closedByCancel);
 }
@@ -242,8 +244,8 @@ TEST(MessageBoxPlace, ItsFrameIsCentredOnTheScreen)
 {
     test::TempDir dir;
     WindowSet windows(QString::fromStdString(dir.path().string()));
-    frmMain->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
+    windows.frmMain().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.frmMain()));
     const struct {
         const char *name;
         QString text;

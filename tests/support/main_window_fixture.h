@@ -4,6 +4,8 @@
 #include "app/window_set.h"
 #include "tests/support/recorded_message_boxes.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/controls.h"
+#include "platform_ui/drawing_pad.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -34,9 +36,9 @@ protected:
 
     void open()
     {
-        windows.reset(); // the old window set goes before the new one takes the references
+        windows.reset(); // the old window set ends before the new one starts, as at a restart
         windows = std::make_unique<WindowSet>(QString::fromStdString(dir.path().string()));
-        w = frmMain;
+        w = &windows->frmMain();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     }
@@ -68,7 +70,7 @@ protected:
     // hand draws.
     void drawStroke(QPoint from, QPoint to)
     {
-        QWidget *pad = w->imgKaitou;
+        QWidget *pad = control<DrawingPad>(*w, "imgKaitou");
         QTest::mousePress(pad, Qt::LeftButton, {}, from);
         for (int step = 1; step <= 4; ++step) {
             const QPointF at = QPointF(from) + (QPointF(to) - QPointF(from)) * step / 4.0;
@@ -82,11 +84,11 @@ protected:
     // grew.
     std::string result()
     {
-        const QString right = w->txtAtariNum->text(), wrong = w->txtHazureNum->text();
-        QTest::mouseClick(w->cmdResult, Qt::LeftButton);
-        if (w->txtAtariNum->text() != right)
+        const QString right = control<QLineEdit>(*w, "txtAtariNum")->text(), wrong = control<QLineEdit>(*w, "txtHazureNum")->text();
+        QTest::mouseClick(control<QPushButton>(*w, "cmdResult"), Qt::LeftButton);
+        if (control<QLineEdit>(*w, "txtAtariNum")->text() != right)
             return "right";
-        return w->txtHazureNum->text() != wrong ? "wrong" : "not judged";
+        return control<QLineEdit>(*w, "txtHazureNum")->text() != wrong ? "wrong" : "not judged";
     }
 };
 

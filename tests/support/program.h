@@ -19,7 +19,7 @@ struct Program {
     explicit Program(const QString &programDir)
         : windows(programDir)
     {
-        frmMain->show();
+        windows.frmMain().show();
         QApplication::processEvents();
     }
     RecordedMessageBoxes boxes;

@@ -13,7 +13,7 @@ namespace fudemaru::test {
 RunningProgram::RunningProgram()
     : windows(QString::fromStdString(dir.path().string()))
 {
-    frmMain->show();
+    windows.frmMain().show();
     QApplication::processEvents();
 }
 

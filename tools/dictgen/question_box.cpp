@@ -23,14 +23,19 @@ constexpr int kLineEditInnerMargin = 2;
 IdiomQuestionBox::IdiomQuestionBox()
     : windows_(std::make_unique<WindowSet>(scratch_.path()))
 {
-    frmAnswer->rgpQuestionFile->setItemIndex(1);
+    windows_->frmAnswer().rgpQuestionFile->setItemIndex(1);
 }
 
 IdiomQuestionBox::~IdiomQuestionBox() = default;
 
+const QLineEdit *IdiomQuestionBox::questionBox() const
+{
+    return windows_->frmMain().findChild<const QLineEdit *>(QStringLiteral("txtQuestion"));
+}
+
 int IdiomQuestionBox::textRoom() const
 {
-    const QLineEdit *box = frmMain->txtQuestion;
+    const QLineEdit *box = questionBox();
     QStyleOptionFrame panel;
     panel.initFrom(box);
     panel.rect = box->rect();
@@ -45,7 +50,7 @@ int IdiomQuestionBox::textRoom() const
 
 int IdiomQuestionBox::textWidth(const QString &text) const
 {
-    return QFontMetrics(frmMain->txtQuestion->font()).horizontalAdvance(text);
+    return QFontMetrics(questionBox()->font()).horizontalAdvance(text);
 }
 
 } // namespace fudemaru

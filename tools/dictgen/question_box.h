@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QLineEdit;
+
 namespace fudemaru {
 
 class WindowSet;
@@ -27,6 +29,9 @@ public:
     bool fitsWhole(const QString &text) const { return textWidth(text) <= textRoom(); }
 
 private:
+    // The main window's question box, found by its name in the window's layout.
+    const QLineEdit *questionBox() const;
+
     QTemporaryDir scratch_;
     std::unique_ptr<WindowSet> windows_;
 };
