@@ -18,6 +18,7 @@ struct SoundWorker::Shared {
     bool started = false;
     bool stopping = false;
     bool finished = false;
+    std::uint64_t played = 0;
     std::thread thread;
 };
 
@@ -59,6 +60,12 @@ void SoundWorker::request(std::string path)
     shared_->changed.notify_all();
 }
 
+bool SoundWorker::waitUntilPlayed(std::uint64_t count, std::chrono::milliseconds limit)
+{
+    std::unique_lock lock(shared_->mutex);
+    return shared_->changed.wait_for(lock, limit, [&] { return shared_->played >= count; });
+}
+
 void SoundWorker::run(std::shared_ptr<Shared> shared)
 {
     std::unique_ptr<SoundOutput> output = shared->makeOutput();
@@ -73,6 +80,9 @@ void SoundWorker::run(std::shared_ptr<Shared> shared)
             shared->pending.reset();
         }
         output->play(path);
+        std::lock_guard lock(shared->mutex);
+        ++shared->played;
+        shared->changed.notify_all();
     }
     output.reset();
     std::lock_guard lock(shared->mutex);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,10 @@ public:
 
     // Returns at once.
     void request(std::string path);
+
+    // Waits until the output has finished count requests in all, at most limit; false
+    // when it has not. For tests, which cannot see the worker's thread otherwise.
+    bool waitUntilPlayed(std::uint64_t count, std::chrono::milliseconds limit);
 
 private:
     struct Shared;

@@ -99,4 +99,9 @@ void CanberraSoundPlayer::play(const std::string &path)
     worker_.request(path);
 }
 
+bool CanberraSoundPlayer::waitUntilPlayed(std::uint64_t count, std::chrono::milliseconds limit)
+{
+    return worker_.waitUntilPlayed(count, limit);
+}
+
 } // namespace fudemaru

@@ -13,6 +13,8 @@ class CanberraSoundPlayer : public SoundPlayer {
 public:
     CanberraSoundPlayer();
     void play(const std::string &path) override;
+    // See SoundWorker::waitUntilPlayed.
+    bool waitUntilPlayed(std::uint64_t count, std::chrono::milliseconds limit);
 
 private:
     SoundWorker worker_;

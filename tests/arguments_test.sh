@@ -37,16 +37,11 @@ QT_QPA_PLATFORM=xcb "$work/program/fudemaru" -platform offscreen -qwindowtitle R
     >"$work/program.log" 2>&1 &
 echo $! >"$work/program.pid"
 
-tries=0
-until xdotool search --name '^Fudemaru$' >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 100 ]; then
-        cat "$work/program.log" >&2
-        kill -0 "$(cat "$work/program.pid")" 2>/dev/null || fail "the program ended: it took an argument as an option"
-        fail "no window titled Fudemaru appeared on the X server"
-    fi
-    sleep 0.1
-done
+if ! wait_for 10 xdotool search --name '^Fudemaru$' >/dev/null 2>&1; then
+    cat "$work/program.log" >&2
+    alive "$(cat "$work/program.pid")" || fail "the program ended: it took an argument as an option"
+    fail "no window titled Fudemaru appeared on the X server"
+fi
 if xdotool search --name 'Renamed' >/dev/null 2>&1; then
     fail "-qwindowtitle renamed a window"
 fi

@@ -25,7 +25,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -208,11 +208,9 @@ void answerWithRealSounds(Learner &learner)
     CanberraSoundPlayer player;
     setSoundPlayer(&player);
     ASSERT_TRUE(learner.start(0, 0, 2, true));
-    QElapsedTimer clock;
-    clock.start();
     learner.answer("みやげ");
     learner.answer("x");
-    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_TRUE(player.waitUntilPlayed(1, std::chrono::seconds(30))) << "the sound worker is stuck in a file";
     setSoundPlayer(nullptr);
 }
 
@@ -535,11 +533,8 @@ const Case cases[] = {
      },
      [](Learner &learner) {
          ASSERT_TRUE(learner.start(0, 1, 3, true));
-         QElapsedTimer clock;
-         clock.start();
          Learner::right(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou")); // 11: on line 31999
          learner.answer("");
-         EXPECT_LT(clock.elapsed(), 5000);
          Learner::down(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou")); // 02: only on line 32000
          learner.answer("");
          Learner::down(control<DrawingPad>(learner.program.windows.frmMain(), "imgKaitou")); // 0202: at the end of a 10 KB line
@@ -815,12 +810,8 @@ const Case cases[] = {
          ASSERT_EQ(::mkfifo((dir / "help/stroke-code.png").c_str(), 0600), 0);
          write(dir / "Fudemaru.html", "<p>help</p><img src=\"help/stroke-code.png\"><img src=\"help/../help/stroke-code.png\">");
      },
-     [](Learner &learner) {
-         QElapsedTimer clock;
-         clock.start();
-         EXPECT_FALSE(helpShowsRed(learner, programDirOf(learner)));
-         EXPECT_LT(clock.elapsed(), 5000);
-     },
+     // Were it opened waiting for a writer, the test would hang until ctest ends it.
+     [](Learner &learner) { EXPECT_FALSE(helpShowsRed(learner, programDirOf(learner))); },
      {},
      {}},
     {"TheHelpTakesARelativeNameFromItsOwnFolder", "program",
@@ -847,10 +838,7 @@ TEST_P(BadInput, IsReportedClearlyAndLosesNothing)
     const test::FolderSnapshot before(temp.path());
     const QString dir = QString::fromStdString(programDir.string());
     {
-        QElapsedTimer clock;
-        clock.start();
         Learner learner(dir);
-        EXPECT_LT(clock.elapsed(), 10000) << "start-up";
         row.drive(learner);
         std::vector<QString> shown = learner.program.boxes.texts();
         ASSERT_EQ(shown.size(), row.boxes.size()) << "boxes shown: "

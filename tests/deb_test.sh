@@ -31,11 +31,13 @@ done
 . "$(dirname "$0")/support/processes.sh"
 work=$(mktemp -d)
 program=""
+clips=""
 installed=no
-# Ends the program and Xvfb and waits for them before the package and the folder they
-# write into go; the test's status stays the one it ended with.
+# Ends the program, the clipboard's xclips and Xvfb and waits for them before the package
+# and the folder they write into go; the test's status stays the one it ended with.
 cleanup() {
-    end_processes "$program" "$(cat "$work/xvfb.pid" 2>/dev/null)"
+    # $clips unquoted: one argument for each xclip.
+    end_processes "$program" $clips "$(cat "$work/xvfb.pid" 2>/dev/null)"
     [ "$installed" = yes ] && dpkg -r fudemaru >/dev/null 2>&1
     remove_folder "$work"
 }
@@ -100,10 +102,15 @@ finish() {
     wait "$program" 2>/dev/null || true
     program=""
 }
-# Clicks at ($2, $3) inside window $1; keys then go where the pointer is.
+# Clicks at ($2, $3) inside window $1; keys then go where the pointer is. The program
+# takes the events in the order they come, so a click needs no wait unless it opens a
+# window that the next one must find.
 click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.5
+}
+# A menu of the program is open: a window of the program's besides the main one.
+menu_open() {
+    [ "$(xdotool search --onlyvisible --class '^Fudemaru$' 2>/dev/null | wc -l)" -ge 2 ]
 }
 
 # First start: the folder is laid out and the main window appears.
@@ -120,6 +127,7 @@ done
 # An idiom through the add-entry dialog: ﾌｧｲﾙ > 漢字の追加, the idioms tab, three fields
 # typed, Enter. Without a window manager the windows stand where the program puts them.
 click "$main" 30 8   # ﾌｧｲﾙ (F)
+wait_for 20 menu_open || stop "the menu ﾌｧｲﾙ did not open"
 click "$main" 70 28  # 漢字の追加 (A)
 add=$(window 漢字の追加) || true
 [ -n "$add" ] || stop "the add-entry dialog did not appear"
@@ -128,11 +136,17 @@ click "$add" 120 104 # the idiom's field
 # Each field is filled by pasting (Ctrl+V) from the clipboard. Typed with xdotool, kana and
 # kanji are bound to a spare key for each keystroke, and on a busy machine the program now
 # and then reads a keystroke against the wrong keyboard map and loses a character.
+# Each text is offered by an xclip of its own, whose log says when it holds the clipboard
+# and when it has handed the text over; only then may the next xclip take the clipboard.
+# Each runs on until the clean-up, so that none is ended while it still sends its text.
+pastes=0
 paste() {
-    printf '%s' "$1" | xclip -selection clipboard -i 2>/dev/null
-    sleep 0.5
+    pastes=$((pastes + 1))
+    printf '%s' "$1" | xclip -verbose -selection clipboard -i >"$work/xclip-$pastes.log" 2>&1 &
+    clips="$clips $!"
+    wait_for 20 grep -q 'request number 1' "$work/xclip-$pastes.log" || stop "xclip did not take the clipboard"
     xdotool key ctrl+v
-    sleep 1
+    wait_for 20 grep -q 'request number 2' "$work/xclip-$pastes.log" || stop "the program did not paste \"$1\""
 }
 paste "一石二鳥"
 xdotool key Tab
@@ -142,11 +156,10 @@ paste "two birds"
 xdotool key Return
 printf '一石二鳥=いっせきにちょう*two birds\r\n' | iconv -f UTF-8 -t CP932 >"$work/entry"
 size=$(wc -c <"$work/entry")
-for _ in $(seq 50); do
-    tail -c "$size" "$folder/dictionary/yoji.txt" | cmp -s - "$work/entry" && break
-    sleep 0.2
-done
-tail -c "$size" "$folder/dictionary/yoji.txt" | cmp -s - "$work/entry" \
+added() {
+    tail -c "$size" "$folder/dictionary/yoji.txt" | cmp -s - "$work/entry"
+}
+wait_for 10 added \
     || fail "the added idiom is not the last line of the learner's yoji.txt: $(tail -n 1 "$folder/dictionary/yoji.txt" | iconv -f CP932 -t UTF-8)"
 finish
 
@@ -179,15 +192,12 @@ odd="$home/café"
 runuser -u "$learner" -- mkdir -p "$odd"
 start "$odd"
 message=$(window Fudemaru) || true
-sleep 1
-if [ -z "$message" ] || ! kill -0 "$program" 2>/dev/null; then
+if [ -z "$message" ] || ! alive "$program"; then
     fail "no message for a folder without a Shift-JIS form: $(cat "$work/run.log")"
 else
-    xdotool mousemove --window "$message" 20 20
-    sleep 0.3
-    xdotool key Return
-    for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.2; done
-    if kill -0 "$program" 2>/dev/null; then
+    # Keys go to the window under the pointer, which the server moves there first.
+    xdotool mousemove --window "$message" 20 20 key Return
+    if ! wait_for 10 not alive "$program"; then
         fail "the program did not end after its message"
         finish
     else

@@ -75,7 +75,7 @@ TEST(EntryLine, FieldsWithoutTheirCutReadBackWhole)
         const bool reading = row.field == EntryField::Reading || row.field == EntryField::IdiomReading;
         const std::string readingText = reading ? row.text : "B";
         const std::string third = row.field == EntryField::Third ? row.text : "C";
-        const std::string line = entryLine(headword, readingText, third);
+        const std::string line = entryLine(headword, readingText, third); // parts view into it
         const EntryParts parts = splitEntry(line);
         EXPECT_TRUE(parts.hasEquals && parts.hasStar) << row.text;
         EXPECT_EQ(parts.headword, headword);

@@ -614,9 +614,11 @@ TEST(HistoryFile, TwoInstancesAnsweringAtOnceKeepEveryAnswer)
     test::TempDir dir;
     const fs::path path = dir.path() / "history.sqlite";
     constexpr long each = 300, words = 3;
+    // One after the other up to their first answer: an open that meets the other's
+    // making of the file waits for it only so long, which a loaded machine can use up.
     Writer first(path, 0, each, words);
-    Writer second(path, each, each, words);
     ASSERT_TRUE(first.ready());
+    Writer second(path, each, each, words);
     ASSERT_TRUE(second.ready());
     first.go();
     second.go();

@@ -134,7 +134,7 @@ protected:
     // gives the main window back the X focus (there is no window manager to do it).
     void startDrill(const std::function<void()> &chooseCount)
     {
-        test::whileModal([&] { control<QPushButton>(program->windows.frmMain(), "cmdStart")->click(); }, chooseCount, 30000);
+        test::whileModal([&] { control<QPushButton>(program->windows.frmMain(), "cmdStart")->click(); }, chooseCount);
         ASSERT_FALSE(program->windows.frmAnswer().isVisible());
         focusWindow(&program->windows.frmMain());
     }
@@ -277,7 +277,7 @@ QList<QRect> candidateWindows()
     QProcess search;
     search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                              QStringLiteral("--class"), QStringLiteral("fcitx")});
-    search.waitForFinished(5000);
+    EXPECT_TRUE(search.waitForFinished(30000)) << "xdotool search did not finish";
     QList<QRect> windows;
     for (const QByteArray &id : search.readAllStandardOutput().split('\n')) {
         if (id.trimmed().isEmpty())
@@ -285,7 +285,7 @@ QList<QRect> candidateWindows()
         QProcess geometry;
         geometry.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
                                                    QString::fromLatin1(id.trimmed())});
-        geometry.waitForFinished(5000);
+        EXPECT_TRUE(geometry.waitForFinished(30000)) << "xdotool getwindowgeometry did not finish";
         int x = 0, y = 0, width = 0, height = 0;
         for (const QByteArray &line : geometry.readAllStandardOutput().split('\n')) {
             const QList<QByteArray> pair = line.split('=');

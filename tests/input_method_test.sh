@@ -35,7 +35,7 @@ trap 'status=$?; set +e; cleanup; exit "$status"' EXIT
 trap 'exit 1' INT TERM HUP
 
 cp "$binary" "$work/input_method_tests"
-cp "$(dirname "$0")/support/xvfb.sh" "$work/xvfb.sh"
+cp "$(dirname "$0")/support/processes.sh" "$(dirname "$0")/support/xvfb.sh" "$work"
 chmod 755 "$work" "$work/input_method_tests"
 
 if [ "$(id -u)" -eq 0 ]; then
@@ -88,6 +88,7 @@ ActiveByDefault=True
 ShareInputState=All
 CONFIG
 
+. "$work/processes.sh"
 . "$work/xvfb.sh"
 start_xvfb "$work" || fail "Xvfb did not start"
 
@@ -103,17 +104,18 @@ fcitx5_on_bus() {
         org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5 | grep -q 'boolean true'
 }
 
+# Whether fcitx5 runs and reports the state $1.
+fcitx5_in_state() {
+    fcitx5_on_bus && [ "$(fcitx5-remote 2>/dev/null)" = "$1" ]
+}
+
 # Starts fcitx5 and waits until it reports the state $1 (2: the input method on; 0: no
 # input field known yet, which it reports when fields start with it off).
 start_fcitx5() {
     fcitx5 --disable=wayland,waylandim >>"$work/fcitx5.log" 2>&1 &
     fcitx5_pid=$!
-    tries=0
-    until fcitx5_on_bus && [ "$(fcitx5-remote 2>/dev/null)" = "$1" ]; do
-        tries=$((tries + 1))
-        [ "$tries" -le 150 ] || { cat "$work/fcitx5.log" >&2; fail "fcitx5 did not start (state $1 expected, $(fcitx5-remote) seen)"; }
-        sleep 0.1
-    done
+    wait_for 15 fcitx5_in_state "$1" \
+        || { cat "$work/fcitx5.log" >&2; fail "fcitx5 did not start (state $1 expected, $(fcitx5-remote) seen)"; }
 }
 
 run_tests() {
@@ -133,12 +135,7 @@ run_tests --gtest_filter='-InputMethodOffByDefault.*'
 fcitx5-remote -e
 wait "$fcitx5_pid" || true
 # The bus hands the name on only after it has seen the old fcitx5 go.
-tries=0
-while fcitx5_on_bus; do
-    tries=$((tries + 1))
-    [ "$tries" -le 50 ] || fail "fcitx5 did not end"
-    sleep 0.1
-done
+wait_for 5 not fcitx5_on_bus || fail "fcitx5 did not end"
 rm "$XDG_CONFIG_HOME/fcitx5/config"
 start_fcitx5 0
 run_tests --gtest_filter='InputMethodOffByDefault.*'

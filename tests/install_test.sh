@@ -90,12 +90,14 @@ learner="$work/my data/fudemaru"
 (cd / && XDG_DATA_HOME="$work/my data" QT_QPA_PLATFORM=offscreen exec "$prefix/bin/fudemaru" >"$work/run.log" 2>&1) &
 running=$!
 installed=$(readlink -f "$program/fudemaru")
-tries=0
-until [ "$(readlink "/proc/$running/exe" 2>/dev/null)" = "$installed" ] || ! alive "$running" || [ "$tries" -gt 600 ]; do
-    tries=$((tries + 1))
-    sleep 0.1
-done
-[ "$(readlink "/proc/$running/exe" 2>/dev/null)" = "$installed" ] && alive "$running" \
+runs_installed() {
+    [ "$(readlink "/proc/$running/exe" 2>/dev/null)" = "$installed" ]
+}
+handed_over_or_ended() {
+    runs_installed || not alive "$running"
+}
+wait_for 60 handed_over_or_ended || :
+runs_installed && alive "$running" \
     || { cat "$work/run.log"; fail "the launcher did not keep the program running"; }
 end_processes "$running"
 [ "$(readlink "$learner/fudemaru")" = "$(readlink -f "$program/fudemaru")" ] || fail "no link to the program in the learner's folder"

@@ -120,6 +120,7 @@ TEST(SoundWorker, RequestsReturnAtOnceWhileASoundIsStuckAndOnlyTheNewestWaitingO
     auto worker = std::make_unique<SoundWorker>(fakeFactory(log));
     worker->request("first.wav");
     ASSERT_TRUE(log->waitFor([&] { return log->played.size() == 1; }));
+    EXPECT_FALSE(worker->waitUntilPlayed(1, 0ms)) << "a sound still playing counts as played";
 
     EXPECT_TRUE(returnsWhileStuck(log, [&] {
         for (const char *path : {"second.wav", "third.wav", "newest.wav"})
@@ -127,7 +128,8 @@ TEST(SoundWorker, RequestsReturnAtOnceWhileASoundIsStuckAndOnlyTheNewestWaitingO
     }));
 
     // Once the newest has played, the worker ends: nothing was left to follow it.
-    ASSERT_TRUE(log->waitFor([&] { return log->played.size() == 2; }));
+    ASSERT_TRUE(worker->waitUntilPlayed(2, 30s));
+    EXPECT_FALSE(worker->waitUntilPlayed(3, 0ms));
     worker.reset();
     ASSERT_TRUE(log->waitFor([&] { return log->destroyed; }));
     std::lock_guard lock(log->mutex);

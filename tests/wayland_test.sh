@@ -17,6 +17,7 @@ for tool in weston Xwayland xdotool cmake setsid; do
     command -v "$tool" >/dev/null 2>&1 || fail "$tool not found: run tools/install-deps.sh"
 done
 
+. "$(dirname "$0")/support/processes.sh"
 work=$(mktemp -d)
 program=""
 cleanup() {
@@ -39,12 +40,10 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 socket=wayland-fudemaru
 setsid sh -c 'echo $$ >"$1/weston.pgid"; exec weston --backend=headless-backend.so --socket="$2" --xwayland \
     --idle-time=0 --log="$1/weston.log"' sh "$work" "$socket" &
-tries=0
-until [ -S "$XDG_RUNTIME_DIR/$socket" ] && grep -q 'xserver listening on display' "$work/weston.log" 2>/dev/null; do
-    tries=$((tries + 1))
-    [ "$tries" -le 100 ] || { cat "$work/weston.log" >&2; fail "weston with XWayland did not start"; }
-    sleep 0.1
-done
+weston_ready() {
+    [ -S "$XDG_RUNTIME_DIR/$socket" ] && grep -q 'xserver listening on display' "$work/weston.log" 2>/dev/null
+}
+wait_for 10 weston_ready || { cat "$work/weston.log" >&2; fail "weston with XWayland did not start"; }
 xdisplay=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n 1)
 
 # Starts the installed launcher in a Wayland session, with the environment given, and
@@ -67,16 +66,14 @@ shown() {
 
 # Wayland alone: the program runs on it and shows its window.
 start
-tries=0
-until shown; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 300 ] || ! kill -0 "$program" 2>/dev/null; then
-        grep -v '^\[' "$work/program.log" >&2
-        fail "without an X display the program did not show its window on Wayland"
-    fi
-    sleep 0.1
-done
-kill -0 "$program" 2>/dev/null || { grep -v '^\[' "$work/program.log" >&2; fail "the program ended on Wayland"; }
+shown_or_ended() {
+    shown || not alive "$program"
+}
+if ! wait_for 30 shown_or_ended || ! shown; then
+    grep -v '^\[' "$work/program.log" >&2
+    fail "without an X display the program did not show its window on Wayland"
+fi
+alive "$program" || { grep -v '^\[' "$work/program.log" >&2; fail "the program ended on Wayland"; }
 finish
 
 # Wayland and an X display: X, where the windows stand where the program puts them.

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 
@@ -60,6 +61,16 @@ bool minimise(QWidget *window)
             return true;
     }
     return false;
+}
+
+// Whether the window manager has given the window the focus by its own account: the
+// window it names active on the root window, which its keys, such as its close key, act
+// on. The toolkit may count the window active a moment before that.
+bool activeForTheWindowManager(QWidget *window)
+{
+    QProcess query;
+    query.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+    return query.waitForFinished(30000) && query.readAllStandardOutput().trimmed() == windowId(window).toUtf8();
 }
 
 // Where the learner is stuck: the main window is on screen and takes no input, and the
@@ -227,7 +238,9 @@ TEST(QuestionSettingsClose, TheWindowManagersCloseRequestIsRefused)
     windows.frmAnswer().installEventFilter(&requests);
     bool closedByCancel = false;
     test::whileModal([&] { control<QPushButton>(windows.frmMain(), "cmdStart")->click(); }, [&] {
-        ASSERT_TRUE(waitFor([&] { return windows.frmAnswer().isActiveWindow(); }));
+        ASSERT_TRUE(waitFor([&] {
+            return windows.frmAnswer().isActiveWindow() && activeForTheWindowManager(&windows.frmAnswer());
+        })) << "the dialog did not get the focus";
         // openbox's key for Close, on the window that has the focus.
         xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
         ASSERT_TRUE(waitFor([&] { return requests.received == 1; })) << "the window manager sent no close request";

@@ -17,6 +17,7 @@ for tool in Xvfb xdotool xprop openbox; do
     command -v "$tool" >/dev/null 2>&1 || fail "$tool not found: run tools/install-deps.sh"
 done
 
+. "$(dirname "$0")/support/processes.sh"
 work=$(mktemp -d)
 cleanup() {
     [ -s "$work/openbox.pid" ] && kill "$(cat "$work/openbox.pid")" 2>/dev/null || true
@@ -37,12 +38,11 @@ start_xvfb "$work" || fail "Xvfb did not start"
 
 openbox >"$work/openbox.log" 2>&1 &
 echo $! >"$work/openbox.pid"
-tries=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    tries=$((tries + 1))
-    [ "$tries" -le 100 ] || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
-    sleep 0.1
-done
+# The window manager names its own window on the root window once it manages the screen.
+managed() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+wait_for 10 managed || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
 
 QT_QPA_PLATFORM=xcb "$binary" "$@" || {
     echo "--- openbox log" >&2

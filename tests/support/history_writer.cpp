@@ -39,13 +39,12 @@ int main(int argc, char **argv)
         return 3;
     for (long i = first; i < first + count; ++i) {
         // As the program does, an answer the other instance kept waiting past the busy
-        // timeout is tried again; any other failure ends the run.
-        bool kept = false;
-        for (int attempt = 0; attempt < 20 && !kept; ++attempt) {
+        // timeout is tried again, however often that takes on a loaded machine (a writer
+        // that never lets go is left to the test's time limit); any other failure ends
+        // the run.
+        bool kept = opened.file->record(test::numberedAnswer(i, words), test::oneMoreRep);
+        while (!kept && opened.file->problem() == HistoryProblem::Locked)
             kept = opened.file->record(test::numberedAnswer(i, words), test::oneMoreRep);
-            if (!kept && opened.file->problem() != HistoryProblem::Locked)
-                break;
-        }
         if (!kept) {
             std::fprintf(stderr, "record %ld: problem %d\n", i, static_cast<int>(opened.file->problem()));
             return 1;

@@ -1,6 +1,24 @@
-# Sourced by the test scripts whose clean-up ends what they started: it waits until those
-# processes are gone before the folders they write into are removed, and never fails, so
-# that clean-up never decides a test's status.
+# Sourced by the test scripts that wait for what they started: for a condition, with a
+# generous limit (never for a fixed time), and in clean-up until those processes are gone
+# before the folders they write into are removed; clean-up never fails, so that it never
+# decides a test's status.
+
+# wait_for SECONDS COMMAND...: runs the command every tenth of a second until it
+# succeeds; fails when it still has not after SECONDS seconds of tries.
+wait_for() {
+    wait_for_tries=$(($1 * 10))
+    shift
+    until "$@"; do
+        [ "$wait_for_tries" -gt 0 ] || return 1
+        wait_for_tries=$((wait_for_tries - 1))
+        sleep 0.1
+    done
+}
+
+# not COMMAND...: succeeds when the command fails; for wait_for.
+not() {
+    ! "$@"
+}
 
 # alive ID...: some process ID, or (a negative ID) some process of the group -ID, still
 # runs. A zombie, which is gone but for its exit status, does not count.
@@ -33,25 +51,13 @@ signal_all() {
     done
 }
 
-# wait_gone TENTHS ID...: waits until none of the processes is alive, at most TENTHS
-# tenths of a second.
-wait_gone() {
-    tenths=$1
-    shift
-    while alive "$@" && [ "$tenths" -gt 0 ]; do
-        sleep 0.1
-        tenths=$((tenths - 1))
-    done
-}
-
 # end_processes ID...: asks each process (a negative ID: each process of the group -ID)
 # to end, waits up to ten seconds for all of them to be gone, then kills what is left
 # and waits for that too. Empty IDs are passed over. Always succeeds, also under set -e.
 end_processes() {
     signal_all TERM "$@"
-    wait_gone 100 "$@"
-    signal_all KILL "$@"
-    wait_gone 50 "$@"
+    wait_for 10 not alive "$@" || signal_all KILL "$@"
+    wait_for 5 not alive "$@" || :
     return 0
 }
 

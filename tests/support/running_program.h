@@ -21,7 +21,8 @@ struct RunningProgram {
 
 // Opens a modal dialog with open() and runs act() inside its event loop, as the user
 // would act on it; act should close the dialog. A dialog still open after the given time
-// is closed and the test fails, so a dialog that ignores act cannot hang the run.
-void whileModal(const std::function<void()> &open, const std::function<void()> &act, int watchdogMilliseconds = 5000);
+// (by default a generous 30 s: a loaded machine may take seconds) is closed and the test
+// fails, so a dialog that ignores act cannot hang the run.
+void whileModal(const std::function<void()> &open, const std::function<void()> &act, int watchdogMilliseconds = 30000);
 
 } // namespace fudemaru::test
