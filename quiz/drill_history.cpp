@@ -58,18 +58,23 @@ void DrillHistory::open()
 {
     if (opened_)
         return;
+    HistoryOpen opening = HistoryFile::open(path_);
+    // Another instance making the file (or changing its schema) at that moment only
+    // delays the opening: it is tried again at the next answer, which waits till then.
+    openProblem_ = opening.problem;
+    if (opening.problem == HistoryProblem::Locked)
+        return;
     opened_ = true;
     reader_.reset();
-    HistoryOpen opening = HistoryFile::open(path_);
     file_ = std::move(opening.file);
     writable_ = opening.problem == HistoryProblem::None;
-    openProblem_ = opening.problem;
 }
 
 HistoryFile *DrillHistory::file(bool forWriting)
 {
     open();
-    tellOnce(historyProblemLine(openProblem_));
+    if (openProblem_ != HistoryProblem::Locked)
+        tellOnce(historyProblemLine(openProblem_));
     return forWriting && !writable_ ? nullptr : file_.get();
 }
 
@@ -115,8 +120,7 @@ void DrillHistory::questionShown()
 
 void DrillHistory::answered(const JudgedAnswer &judged)
 {
-    HistoryFile *history = file(true);
-    if (!history)
+    if (!file(true) && openProblem_ != HistoryProblem::Locked)
         return;
     JudgedAnswer answer = judged;
     answer.answerMs = std::max<std::int64_t>(0, clock_.steadyMs() - shownAt_);

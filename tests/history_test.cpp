@@ -1,4 +1,6 @@
 #include "data/history.h"
+#include "platform/cp932.h"
+#include "quiz/drill_history.h"
 
 #include "tests/support/folder_snapshot.h"
 #include "tests/support/history_answers.h"
@@ -633,6 +635,38 @@ TEST(HistoryFile, TwoInstancesAnsweringAtOnceKeepEveryAnswer)
     const auto kept = answersIn(path, words);
     EXPECT_EQ(kept.size(), static_cast<std::size_t>(2 * each));
     EXPECT_TRUE(std::all_of(kept.begin(), kept.end(), [](const auto &entry) { return entry.second == 1; }));
+}
+
+// A second start that meets the file while the first instance makes it only delays the
+// answers: none is lost and the learner is told of nothing.
+TEST(HistoryFile, AnswersWaitForAFileAnotherInstanceIsMaking)
+{
+    test::TempDir dir;
+    const std::string path = dir.dir() + "history.sqlite";
+    std::vector<std::string> told;
+    std::int64_t steadyMs = 0;
+    DrillHistory history(path, {[] { return std::int64_t{1'799'056'800'000}; }, [&steadyMs] { return steadyMs; }},
+                         [&told](const std::string &line) { told.push_back(line); });
+    const auto answer = [&history, &steadyMs](const char *headword) {
+        JudgedAnswer a;
+        a.word = {WordList::Compounds, cp932::fromUtf8(headword), cp932::fromUtf8("よみ")};
+        a.right = true;
+        a.typed = a.word.reading;
+        a.expectedSize = 2;
+        history.questionShown();
+        steadyMs += 5'000;
+        history.answered(a);
+    };
+    {
+        RawDb other = rawOpen(path);
+        rawExec(other, "BEGIN EXCLUSIVE");
+        answer("学校");
+        rawExec(other, "ROLLBACK");
+    }
+    answer("時間");
+    EXPECT_TRUE(told.empty());
+    const KnownCards &cards = history.cards(WordList::Compounds);
+    EXPECT_EQ(cards.size(), 2u);
 }
 
 } // namespace
