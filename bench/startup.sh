@@ -16,6 +16,7 @@ xcpu=${FUDEMARU_BENCH_XCPU:-4}
 
 work=$(mktemp -d)
 trap '[ ! -f "$work/xvfb.pid" ] || kill "$(cat "$work/xvfb.pid")" 2>/dev/null; rm -rf "$work"' EXIT
+. "$bench/../tests/support/processes.sh"
 . "$bench/../tests/support/xvfb.sh"
 
 # A private X server on a display it picks itself, pinned to its CPU.
