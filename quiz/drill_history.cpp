@@ -120,8 +120,6 @@ void DrillHistory::questionShown()
 
 void DrillHistory::answered(const JudgedAnswer &judged)
 {
-    if (!file(true) && openProblem_ != HistoryProblem::Locked)
-        return;
     JudgedAnswer answer = judged;
     answer.answerMs = std::max<std::int64_t>(0, clock_.steadyMs() - shownAt_);
     const Grade grade = gradeOf(answer);
@@ -148,6 +146,10 @@ void DrillHistory::writeUnwritten()
     if (unwritten_.empty())
         return;
     HistoryFile *history = file(true);
+    // A history that cannot take answers keeps none of them; one another instance is
+    // making keeps them for the next try.
+    if (!history && openProblem_ != HistoryProblem::Locked)
+        unwritten_.clear();
     while (history && !unwritten_.empty()) {
         const ReviewRecord &review = unwritten_.front();
         CardState after;
