@@ -8,6 +8,7 @@
 #include "platform_ui/spin_edit.h"
 #include "tests/support/input_method.h"
 #include "tests/support/program.h"
+#include "tests/support/recorded_drill.h"
 #include "tests/support/controls.h"
 #include "platform_ui/composing_edit.h"
 
@@ -30,26 +31,12 @@ namespace {
 
 std::string sjis(const char *utf8) { return cp932::fromUtf8(utf8); }
 
-// 学校 and 大人 use only kanji of grade 1, 時間 of grade 2, 憂鬱 of secondary school.
-const char *const compounds = "学校=がっこう*1\r\n時間=じかん*2\r\n大人=おとな*3\r\n憂鬱=ゆううつ*4\r\n";
-
-class DrillChoices : public testing::Test {
+class DrillChoices : public test::RecordedDrill {
 protected:
-    test::TempDir dir;
-    std::unique_ptr<test::Program> program;
-
-    void SetUp() override
+    void addFiles() override
     {
-        dir.write("Setup.ini", "[SETUP]\r\nSeikaiOn=0\r\nHazureOn=0\r\nShowResult=0\r\n");
-        dir.write("dictionary/jyukugo.txt", sjis(compounds));
         std::filesystem::copy_file(FUDEMARU_KANJI_GRADES, dir.path() / "dictionary/kanji-grades.dat");
-        program = std::make_unique<test::Program>(dir);
-        program->windows.frmMain().setHistoryClock({[this] { return nowMs; }, [this] { return nowMs; }});
     }
-
-    // The clock the history reads: 2027-01-04 10:00 UTC, moved on by the test.
-    std::int64_t nowMs = 1'799'056'800'000;
-    static constexpr std::int64_t day = 86'400'000;
 
     DrillChoiceArea &area() { return *program->windows.frmAnswer().choices; }
 
@@ -78,20 +65,6 @@ protected:
         typeCount(count);
         QTest::mouseClick(program->windows.frmAnswer().cmdOk, Qt::LeftButton);
     }
-
-    // Answers the question shown, right or wrong; the summary after the last is closed.
-    void answer(bool right)
-    {
-        const std::string expected = program->windows.frmMain().state.answerText;
-        control<ComposingEdit>(program->windows.frmMain(), "txtKaitou")->setText(QString::fromStdString(cp932::toUtf8(right ? expected : sjis("ちがう"))));
-        QTimer::singleShot(0, [] {
-            if (QWidget *summary = QApplication::activeModalWidget())
-                summary->close();
-        });
-        QTest::mouseClick(control<QPushButton>(program->windows.frmMain(), "cmdResult"), Qt::LeftButton);
-    }
-
-    std::string asked() const { return cp932::toUtf8(program->windows.frmMain().state.questionText); }
 
     std::vector<std::pair<Word, CardState>> cards()
     {

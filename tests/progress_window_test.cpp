@@ -9,6 +9,7 @@
 #include "platform_ui/qt_text.h"
 #include "platform_ui/spin_edit.h"
 #include "tests/support/program.h"
+#include "tests/support/recorded_drill.h"
 #include "tests/support/controls.h"
 #include "platform_ui/composing_edit.h"
 
@@ -40,24 +41,8 @@ namespace {
 
 std::string sjis(const char *utf8) { return cp932::fromUtf8(utf8); }
 
-const char *const compounds = "学校=がっこう*1\r\n時間=じかん*2\r\n大人=おとな*3\r\n憂鬱=ゆううつ*4\r\n";
-
-class ProgressWindowTest : public testing::Test {
+class ProgressWindowTest : public test::RecordedDrill {
 protected:
-    test::TempDir dir;
-    std::unique_ptr<test::Program> program;
-    // The clock the history reads: 2027-01-04 10:00 UTC, moved on by the test.
-    std::int64_t nowMs = 1'799'056'800'000;
-    static constexpr std::int64_t day = 86'400'000;
-
-    void SetUp() override
-    {
-        dir.write("Setup.ini", "[SETUP]\r\nSeikaiOn=0\r\nHazureOn=0\r\nShowResult=0\r\n");
-        dir.write("dictionary/jyukugo.txt", sjis(compounds));
-        program = std::make_unique<test::Program>(dir);
-        program->windows.frmMain().setHistoryClock({[this] { return nowMs; }, [this] { return nowMs; }});
-    }
-
     // A reading drill in file order through the question-settings dialog.
     void startDrill(int count)
     {
@@ -67,21 +52,6 @@ protected:
         program->windows.frmAnswer().cseQuestionNum->setValue(count);
         QTest::mouseClick(program->windows.frmAnswer().cmdOk, Qt::LeftButton);
     }
-
-    // Answers the question shown, right or wrong; the summary after the last is closed.
-    void answer(bool right)
-    {
-        const std::string expected = program->windows.frmMain().state.answerText;
-        control<ComposingEdit>(program->windows.frmMain(), "txtKaitou")->setText(QString::fromStdString(cp932::toUtf8(right ? expected : sjis("ちがう"))));
-        QTimer::singleShot(0, [] {
-            if (QWidget *summary = QApplication::activeModalWidget())
-                summary->close();
-        });
-        QTest::mouseClick(control<QPushButton>(program->windows.frmMain(), "cmdResult"), Qt::LeftButton);
-        QApplication::processEvents(); // no closing left pending for a later window
-    }
-
-    std::string asked() const { return cp932::toUtf8(program->windows.frmMain().state.questionText); }
 
     // Opens the window from the 学習 menu and acts on it while it is open; it is closed
     // afterwards unless the action closed it.
