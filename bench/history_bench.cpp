@@ -6,6 +6,7 @@
 // file (which checks its pages). The file is in the system's temporary folder; set
 // TMPDIR to measure another disk.
 //   history_bench [benchmark flags]
+#include "bench/bench_folder.h"
 #include "bench/synthetic_dictionary.h"
 #include "platform/text_file.h"
 #include "data/history.h"
@@ -69,19 +70,6 @@ void exec(sqlite3 *db, const char *sql)
         throw std::runtime_error(sqlite3_errmsg(db));
 }
 
-// A folder of the bench's own, removed at its end.
-struct BenchFolder {
-    BenchFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "fudemaru-history-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        path = pattern;
-    }
-    ~BenchFolder() { fs::remove_all(path); }
-    fs::path path;
-};
-
 // A store of storedReviews answers over storedWords words, made once in the folder: the
 // program creates it, then the rows go in in one transaction (recording them one by one
 // would take minutes of syncs).
@@ -126,7 +114,7 @@ fs::path makeStore(const fs::path &folder, const std::function<Word(int)> &wordO
 
 const fs::path &storePath()
 {
-    static const BenchFolder folder;
+    static const BenchFolder folder("fudemaru-history-bench");
     static const fs::path path = makeStore(folder.path, wordNumber);
     return path;
 }
@@ -219,7 +207,7 @@ struct LargeFolder {
         lines = splitLines(list);
         makeStore(folder.path, [this](int n) { return wordOf(WordList::Compounds, lines[static_cast<std::size_t>(n)]); });
     }
-    BenchFolder folder;
+    BenchFolder folder{"fudemaru-history-bench"};
     std::vector<std::string> lines;
 };
 

@@ -6,6 +6,7 @@
 // Under the offscreen platform, which paints with the same raster engine as on X. The
 // file is in the system's temporary folder; set TMPDIR to measure another disk.
 //   progress_bench [benchmark flags]
+#include "bench/bench_folder.h"
 #include "dialogs/progress_window.h"
 #include "platform_ui/fonts.h"
 #include "quiz/drill_history.h"
@@ -32,10 +33,6 @@ namespace fs = std::filesystem;
 struct BenchHistory {
     BenchHistory()
     {
-        std::string pattern = (fs::temp_directory_path() / "fudemaru-progress-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        folder = pattern;
         std::vector<Word> words = wordsOfList(FUDEMARU_SHIPPED_JYUKUGO, WordList::Compounds);
         for (Word &idiom : wordsOfList(FUDEMARU_SHIPPED_YOJI, WordList::Idioms))
             words.push_back(std::move(idiom));
@@ -43,11 +40,10 @@ struct BenchHistory {
         made.days = 60;
         made.perDay = 1750;
         made.nowMs = systemClock().utcMs();
-        writeMadeUpHistory(folder / "history.sqlite", words, made);
+        writeMadeUpHistory(folder.path / "history.sqlite", words, made);
     }
-    ~BenchHistory() { fs::remove_all(folder); }
-    std::string path() const { return (folder / "history.sqlite").string(); }
-    fs::path folder;
+    std::string path() const { return (folder.path / "history.sqlite").string(); }
+    BenchFolder folder{"fudemaru-progress-bench"};
 };
 
 const BenchHistory &benchHistory()
