@@ -9,6 +9,7 @@
 #include "bench/bench_folder.h"
 #include "dialogs/progress_window.h"
 #include "platform_ui/fonts.h"
+#include "platform_ui/program_module.h"
 #include "quiz/drill_history.h"
 #include "quiz/progress.h"
 #include "tools/made-up-history/made_up_history.h"
@@ -137,6 +138,7 @@ int main(int argc, char **argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     fudemaru::bindJapaneseFaces();
+    fudemaru::setProgramModuleFolder(QStringLiteral(FUDEMARU_MODULE_DIR));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,16 +1,10 @@
 #include "dialogs/progress_charts.h"
 
 #include "platform_ui/fonts.h"
+#include "platform_ui/program_module.h"
 
-#include <QCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QDateTime>
-#include <QLineSeries>
-#include <QStackedBarSeries>
-#include <QValueAxis>
+#include <QLabel>
 
 #include <algorithm>
 
@@ -20,61 +14,21 @@ namespace {
 
 constexpr int days = ProgressFigures::days;
 
-// The axis of the 30 days from `first` on (days from today): the bars stand at 0 to 29,
-// and every fifth day and the last are named by their date, as thirty names do not fit.
-QCategoryAxis *dayAxis(const ProgressFigures &figures, int first)
+// A chart of the 30 days from `first` on (days from today): every fifth day and the last
+// are named by their date, as thirty names do not fit.
+ChartSpec dayChart(const QString &title, const ProgressFigures &figures, int first)
 {
-    auto *axis = new QCategoryAxis;
-    axis->setRange(-0.5, days - 0.5);
-    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axis->setLabelsFont(windowFont());
-    axis->setGridLineVisible(false);
+    ChartSpec spec;
+    spec.title = title;
+    spec.titleFont = gothicFont(13, true);
+    spec.font = windowFont();
+    spec.days = days;
     for (int day = 0; day < days; day += day == 25 ? 4 : 5) {
         const QDate date = QDateTime::fromSecsSinceEpoch(localDayStart(figures.today, first + day)).date();
         const bool today = first + day == 0;
-        axis->append(today ? QStringLiteral("今日") : QStringLiteral("%1/%2").arg(date.month()).arg(date.day()), day);
+        spec.dayNames.append({day, today ? QStringLiteral("今日") : QStringLiteral("%1/%2").arg(date.month()).arg(date.day())});
     }
-    return axis;
-}
-
-QBarSet *barSet(const QString &name, const QColor &colour)
-{
-    auto *set = new QBarSet(name);
-    set->setColor(colour);
-    set->setBorderColor(colour.darker(130));
-    return set;
-}
-
-QValueAxis *valueAxis(const QString &title, double top)
-{
-    auto *axis = new QValueAxis;
-    axis->setRange(0, top);
-    axis->setTickCount(5);
-    axis->applyNiceNumbers();
-    axis->setTitleText(title);
-    axis->setTitleFont(windowFont());
-    axis->setLabelsFont(windowFont());
-    axis->setLabelFormat(QStringLiteral("%d"));
-    return axis;
-}
-
-// The chart in a view of its own, at the program's fonts, without animation.
-QChartView *chartView(QChart *chart, const QString &title, QCategoryAxis *days, QWidget *parent)
-{
-    chart->setTitle(title);
-    chart->setTitleFont(gothicFont(13, true));
-    chart->legend()->setFont(windowFont());
-    chart->legend()->setAlignment(Qt::AlignTop);
-    chart->setMargins(QMargins(4, 2, 4, 2));
-    chart->setBackgroundRoundness(0);
-    chart->addAxis(days, Qt::AlignBottom);
-    for (QAbstractSeries *series : chart->series())
-        series->attachAxis(days);
-    // A chart of one series says what it shows in its title.
-    chart->legend()->setVisible(chart->series().size() > 1);
-    auto *view = new QChartView(chart, parent);
-    view->setRenderHint(QPainter::Antialiasing);
-    return view;
+    return spec;
 }
 
 // The top of a count axis: a little above the largest count, at least 5.
@@ -85,73 +39,72 @@ double countTop(int largest)
 
 } // namespace
 
-QChartView *answersChart(const ProgressFigures &figures, QWidget *parent)
+ChartSpec answersChart(const ProgressFigures &figures)
 {
-    QBarSet *right = barSet(QStringLiteral("正解"), QColor(0x4c, 0xaf, 0x50));
-    QBarSet *wrong = barSet(QStringLiteral("不正解"), QColor(0xe5, 0x53, 0x53));
-    auto *share = new QLineSeries;
-    share->setName(QStringLiteral("正解率"));
-    share->setColor(QColor(0x1e, 0x50, 0xa0));
-    share->setPointsVisible(true);
+    ChartSpec spec = dayChart(QStringLiteral("この30日の解答数"), figures, 1 - days);
+    ChartBars right{QStringLiteral("正解"), QColor(0x4c, 0xaf, 0x50), {}};
+    ChartBars wrong{QStringLiteral("不正解"), QColor(0xe5, 0x53, 0x53), {}};
+    ChartLine share{QStringLiteral("正解率"), QColor(0x1e, 0x50, 0xa0), {}, QStringLiteral("正解率 (%)"), 100};
     int largest = 0;
     for (int day = 0; day < days; ++day) {
         const DayAnswers &answers = figures.lastDays[static_cast<std::size_t>(day)];
-        *right << answers.right;
-        *wrong << answers.wrong;
+        right.values.append(answers.right);
+        wrong.values.append(answers.wrong);
         largest = std::max(largest, answers.answers());
         if (answers.answers() > 0)
-            share->append(day, 100.0 * answers.right / answers.answers());
+            share.points.append(QPointF(day, 100.0 * answers.right / answers.answers()));
     }
-    auto *bars = new QStackedBarSeries;
-    bars->append(right);
-    bars->append(wrong);
-    auto *chart = new QChart;
-    chart->addSeries(bars);
-    chart->addSeries(share);
-    QValueAxis *counts = valueAxis(QStringLiteral("問"), countTop(largest));
-    chart->addAxis(counts, Qt::AlignLeft);
-    bars->attachAxis(counts);
-    QValueAxis *percent = valueAxis(QStringLiteral("正解率 (%)"), 100);
-    chart->addAxis(percent, Qt::AlignRight);
-    share->attachAxis(percent);
-    return chartView(chart, QStringLiteral("この30日の解答数"), dayAxis(figures, 1 - days), parent);
+    spec.bars = {right, wrong};
+    spec.stacked = true;
+    spec.countTitle = QStringLiteral("問");
+    spec.countTop = countTop(largest);
+    spec.line = share;
+    return spec;
 }
 
-QChartView *dueChart(const ProgressFigures &figures, QWidget *parent)
+ChartSpec dueChart(const ProgressFigures &figures)
 {
-    QBarSet *due = barSet(QStringLiteral("復習する単語"), QColor(0x42, 0x85, 0xd4));
+    ChartSpec spec = dayChart(QStringLiteral("これから30日の復習予定 (今日の分は期限切れも含む)"), figures, 0);
+    ChartBars due{QStringLiteral("復習する単語"), QColor(0x42, 0x85, 0xd4), {}};
     int largest = 0;
     for (const int count : figures.dueDays) {
-        *due << count;
+        due.values.append(count);
         largest = std::max(largest, count);
     }
-    auto *bars = new QBarSeries;
-    bars->append(due);
-    auto *chart = new QChart;
-    chart->addSeries(bars);
-    QValueAxis *counts = valueAxis(QStringLiteral("語"), countTop(largest));
-    chart->addAxis(counts, Qt::AlignLeft);
-    bars->attachAxis(counts);
-    return chartView(chart, QStringLiteral("これから30日の復習予定 (今日の分は期限切れも含む)"), dayAxis(figures, 0), parent);
+    spec.bars = {due};
+    spec.countTitle = QStringLiteral("語");
+    spec.countTop = countTop(largest);
+    return spec;
 }
 
-QChartView *answerTimeChart(const ProgressFigures &figures, QWidget *parent)
+ChartSpec answerTimeChart(const ProgressFigures &figures)
 {
-    QBarSet *seconds = barSet(QStringLiteral("1問あたりの秒数"), QColor(0xf0, 0x9a, 0x2c));
+    ChartSpec spec = dayChart(QStringLiteral("この30日の 1 問あたりの解答時間"), figures, 1 - days);
+    ChartBars seconds{QStringLiteral("1問あたりの秒数"), QColor(0xf0, 0x9a, 0x2c), {}};
     double largest = 0;
     for (const DayAnswers &answers : figures.lastDays) {
         const double mean = answers.answers() > 0 ? answers.milliseconds / 1000.0 / answers.answers() : 0;
-        *seconds << mean;
+        seconds.values.append(mean);
         largest = std::max(largest, mean);
     }
-    auto *bars = new QBarSeries;
-    bars->append(seconds);
-    auto *chart = new QChart;
-    chart->addSeries(bars);
-    QValueAxis *axis = valueAxis(QStringLiteral("秒"), std::max(5.0, largest * 1.15));
-    chart->addAxis(axis, Qt::AlignLeft);
-    bars->attachAxis(axis);
-    return chartView(chart, QStringLiteral("この30日の 1 問あたりの解答時間"), dayAxis(figures, 1 - days), parent);
+    spec.bars = {seconds};
+    spec.countTitle = QStringLiteral("秒");
+    spec.countTop = std::max(5.0, largest * 1.15);
+    return spec;
+}
+
+QWidget *drawChart(const ChartSpec &spec, QWidget *parent)
+{
+    QString why;
+    if (const auto *charts = programModule<ChartDrawing>(QStringLiteral("charts"), &why))
+        return charts->drawChart(spec, parent);
+    auto *line = new QLabel(parent);
+    line->setTextFormat(Qt::PlainText);
+    line->setWordWrap(true);
+    line->setAlignment(Qt::AlignCenter);
+    line->setFont(windowFont());
+    line->setText(QStringLiteral("%1: グラフを表示できません (%2)").arg(spec.title, why));
+    return line;
 }
 
 } // namespace fudemaru

@@ -1,21 +1,24 @@
 #pragma once
 
+#include "dialogs/chart_drawing.h"
 #include "quiz/progress.h"
 
 class QWidget;
 
-class QChartView;
-
 namespace fudemaru {
 
-// The charts of the learner's progress, each a chart view of its own.
+// The charts of the learner's progress, as the charts module is asked to draw them.
 
 // Answers per day over the last 30 days: right and wrong stacked, the share right as a
 // line against an axis of its own.
-QChartView *answersChart(const ProgressFigures &figures, QWidget *parent);
+ChartSpec answersChart(const ProgressFigures &figures);
 // Words due per day over the next 30 days, by the scheduler's due dates.
-QChartView *dueChart(const ProgressFigures &figures, QWidget *parent);
+ChartSpec dueChart(const ProgressFigures &figures);
 // Seconds per answer on each of the last 30 days.
-QChartView *answerTimeChart(const ProgressFigures &figures, QWidget *parent);
+ChartSpec answerTimeChart(const ProgressFigures &figures);
+
+// The chart drawn by the charts module, which is loaded at the first chart; when the
+// module cannot be loaded, a line that says why in its place.
+QWidget *drawChart(const ChartSpec &spec, QWidget *parent);
 
 } // namespace fudemaru

@@ -9,7 +9,6 @@
 #include "platform_ui/fonts.h"
 #include "platform_ui/qt_text.h"
 
-#include <QChartView>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -135,9 +134,9 @@ void ProgressWindow::showProgress(bool drillAllowed)
 QWidget *ProgressWindow::chartsPage()
 {
     auto *page = new QWidget(tabs);
-    chtAnswers = answersChart(progress_.figures, page);
-    chtDue = dueChart(progress_.figures, page);
-    chtTime = answerTimeChart(progress_.figures, page);
+    chtAnswers = drawChart(answersChart(progress_.figures), page);
+    chtDue = drawChart(dueChart(progress_.figures), page);
+    chtTime = drawChart(answerTimeChart(progress_.figures), page);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);

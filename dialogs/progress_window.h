@@ -6,7 +6,6 @@
 
 #include <optional>
 
-class QChartView;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -33,9 +32,9 @@ public:
     QLabel *lblMessage;
     QLabel *lblFigures;
     QTabWidget *tabs;
-    QChartView *chtAnswers = nullptr;
-    QChartView *chtDue = nullptr;
-    QChartView *chtTime = nullptr;
+    QWidget *chtAnswers = nullptr;
+    QWidget *chtDue = nullptr;
+    QWidget *chtTime = nullptr;
     QLabel *lblGridCounts = nullptr;
     QScrollArea *scrGrid = nullptr;
     KanjiGridView *grdKanji = nullptr;

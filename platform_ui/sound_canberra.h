@@ -6,8 +6,8 @@
 namespace fudemaru {
 
 // Plays the sounds through the desktop's event-sound library (libcanberra, on the sound
-// server). Nothing is opened until the first sound; all the library's work is done on a
-// worker thread. A file that cannot be played gives the sound theme's "bell" instead;
+// server), which the sound module brings: nothing is loaded or opened until the first
+// sound, and all the library's work, its loading too, is done on a worker thread. A file that cannot be played gives the sound theme's "bell" instead;
 // no sound server or device plays nothing and says nothing.
 class CanberraSoundPlayer : public SoundPlayer {
 public:

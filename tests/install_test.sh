@@ -43,6 +43,8 @@ for file in \
     "lib/fudemaru/dictionary/yoji.txt" \
     "lib/fudemaru/dictionary/kanji-strokes.dat" \
     "lib/fudemaru/dictionary/kanji-grades.dat" \
+    "lib/fudemaru/modules/libfudemaru_charts.so" \
+    "lib/fudemaru/modules/libfudemaru_sound.so" \
     "share/applications/org.fudemaru.Fudemaru.desktop" \
     "share/icons/hicolor/scalable/apps/org.fudemaru.Fudemaru.svg" \
     "share/metainfo/org.fudemaru.Fudemaru.metainfo.xml" \

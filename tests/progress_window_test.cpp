@@ -11,6 +11,8 @@
 #include "tests/support/program.h"
 #include "tests/support/recorded_drill.h"
 #include "tests/support/controls.h"
+#include "tests/support/temp_dir.h"
+#include "platform_ui/program_module.h"
 #include "platform_ui/composing_edit.h"
 
 #include <QBarSet>
@@ -80,7 +82,12 @@ protected:
     static std::vector<std::pair<int, int>> chartedDays(const ProgressWindow &window)
     {
         std::vector<std::pair<int, int>> days;
-        for (QAbstractSeries *series : window.chtAnswers->chart()->series())
+        const auto *view = qobject_cast<QChartView *>(window.chtAnswers);
+        if (!view) {
+            ADD_FAILURE() << "no chart";
+            return days;
+        }
+        for (QAbstractSeries *series : view->chart()->series())
             if (auto *bars = dynamic_cast<QStackedBarSeries *>(series))
                 for (int d = 0; d < bars->barSets()[0]->count(); ++d)
                     days.emplace_back(bars->barSets()[0]->at(d), bars->barSets()[1]->at(d));
@@ -219,6 +226,28 @@ TEST_F(ProgressWindowTest, EscAndTheCloseButtonCloseIt)
         });
         EXPECT_TRUE(closed) << (escape ? "Esc" : "閉じる");
     }
+}
+
+// The charts come with a module of their own; without it (a broken installation) each
+// chart says why in its place and the rest of the window works.
+TEST_F(ProgressWindowTest, WithoutTheChartsModuleEachChartSaysWhyInItsPlace)
+{
+    startDrill(1);
+    answer(true);
+    test::TempDir noModules;
+    setProgramModuleFolder(QString::fromStdString(noModules.dir()));
+    withProgress([](ProgressWindow &window) {
+        for (QWidget *chart : {window.chtAnswers, window.chtDue, window.chtTime}) {
+            const auto *line = qobject_cast<QLabel *>(chart);
+            ASSERT_TRUE(line);
+            EXPECT_TRUE(line->text().contains(QStringLiteral("グラフを表示できません (")))
+                << line->text().toStdString();
+            EXPECT_EQ(line->textFormat(), Qt::PlainText);
+        }
+        EXPECT_TRUE(qobject_cast<QLabel *>(window.chtAnswers)->text().startsWith(QStringLiteral("この30日の解答数")));
+        EXPECT_TRUE(window.lblGridCounts->text().startsWith(QStringLiteral("出題した漢字 2 / 2136 字")));
+    });
+    setProgramModuleFolder(QStringLiteral(FUDEMARU_MODULE_DIR));
 }
 
 TEST_F(ProgressWindowTest, AnEmptyOrUnreadableHistorySaysSoAndShowsNothingElse)

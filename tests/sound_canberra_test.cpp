@@ -7,6 +7,9 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 using namespace fudemaru;
 using namespace std::chrono_literals;
@@ -21,6 +24,24 @@ const std::string truncatedWav = std::string("RIFF\x24\x58\x01\x00WAVEfmt \x10\x
 
 // Paths that name no playable file; each is played to its end by the worker, whatever the
 // sound library or the file system does with it, and nothing reaches the caller.
+bool soundLibraryLoaded()
+{
+    std::ifstream maps("/proc/self/maps");
+    const std::string all((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+    return all.find("/libcanberra.so") != std::string::npos;
+}
+
+// The sound library and all it brings stay out of the program until the first sound,
+// which loads the sound module.
+TEST(CanberraSoundPlayer, TheSoundLibraryIsLoadedByTheFirstSound)
+{
+    CanberraSoundPlayer player;
+    EXPECT_FALSE(soundLibraryLoaded());
+    player.play("/usr/share/sounds/freedesktop/stereo/bell.oga");
+    ASSERT_TRUE(player.waitUntilPlayed(1, 30s));
+    EXPECT_TRUE(soundLibraryLoaded());
+}
+
 TEST(CanberraSoundPlayer, UnplayablePathsArePlayedOneByOneAndThrowNothing)
 {
     test::TempDir dir;

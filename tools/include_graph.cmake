@@ -4,7 +4,8 @@
 #   cmake -D SOURCE_DIR=<source folder> -D OUT_DIR=<build folder> -P tools/include_graph.cmake
 # The layers, from the top: app -> dialogs -> quiz -> data and handwriting -> platform;
 # the window half of the bottom layer, platform_ui, lies below dialogs and above
-# handwriting, and the engine (quiz, data, handwriting, platform) may not include it.
+# handwriting, and the engine (quiz, data, handwriting, platform) may not include it. The
+# modules, loaded at their first use, include only the interfaces they serve.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -12,9 +13,11 @@ if(NOT SOURCE_DIR OR NOT OUT_DIR)
     message(FATAL_ERROR "usage: cmake -D SOURCE_DIR=... -D OUT_DIR=... -P include_graph.cmake")
 endif()
 
-set(folders app dialogs quiz data platform_ui handwriting platform)
+set(folders app modules dialogs quiz data platform_ui handwriting platform)
 # What each folder may include besides itself.
 set(below_app dialogs quiz data platform_ui handwriting platform)
+# The modules see only the interface headers they serve.
+set(below_modules dialogs platform_ui)
 set(below_dialogs quiz data platform_ui handwriting platform)
 set(below_quiz data handwriting platform)
 set(below_platform_ui handwriting platform)

@@ -1,6 +1,7 @@
 // The main of the tests that run on a real display: the platform comes from the
 // environment (xcb on the X server their script started), not offscreen.
 #include "platform_ui/fonts.h"
+#include "platform_ui/program_module.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     fudemaru::bindJapaneseFaces();
+    fudemaru::setProgramModuleFolder(QStringLiteral(FUDEMARU_MODULE_DIR));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
