@@ -18,15 +18,23 @@ QPoint padPoint(const QMouseEvent *event)
 
 DrawingPad::DrawingPad(PadFields fields, QSize size, QPoint clearCorner, QWidget *parent)
     : QWidget(parent)
-    , surface_(size, QImage::Format_RGB32)
+    , surfaceSize_(size)
     , pen_(Qt::black, 1)
     , strokes_(fields, *this, clearCorner.x(), clearCorner.y())
 {
     setFixedSize(size);
-    surface_.fill(Qt::white);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A right click is a stroke here; the owner decides what follows its release.
     setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+QImage &DrawingPad::canvas() const
+{
+    if (surface_.isNull()) {
+        surface_ = QImage(surfaceSize_, QImage::Format_RGB32);
+        surface_.fill(Qt::white);
+    }
+    return surface_;
 }
 
 void DrawingPad::preparePen()
@@ -48,7 +56,7 @@ void DrawingPad::whiten()
 void DrawingPad::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, surface_);
+    painter.drawImage(0, 0, canvas());
 }
 
 void DrawingPad::mousePressEvent(QMouseEvent *event)
@@ -86,7 +94,7 @@ void DrawingPad::lineTo(std::int32_t x, std::int32_t y)
 {
     const QPoint to(x, y);
     {
-        QPainter painter(&surface_);
+        QPainter painter(&canvas());
         painter.setPen(pen_);
         painter.drawLine(penPosition_, to);
     }
@@ -98,7 +106,7 @@ void DrawingPad::fillWhite(std::int32_t right, std::int32_t bottom)
 {
     pen_.setColor(Qt::white);
     {
-        QPainter painter(&surface_);
+        QPainter painter(&canvas());
         painter.setPen(pen_);
         painter.setBrush(Qt::white);
         painter.drawRect(QRect(QPoint(0, 0), QPoint(right - 1, bottom - 1)));

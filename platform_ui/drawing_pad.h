@@ -27,7 +27,7 @@ public:
     // The drawing part of the clear steps alone.
     void whiten();
 
-    const QImage &surface() const { return surface_; }
+    const QImage &surface() const { return canvas(); }
 
 signals:
     // A release has been handled (its pair appended). globalPosition: in screen pixels.
@@ -46,7 +46,12 @@ private:
     void lineTo(std::int32_t x, std::int32_t y) override;
     void fillWhite(std::int32_t right, std::int32_t bottom) override;
 
-    QImage surface_;
+    // The surface, made white at its first use: a pad that is never drawn on or shown (the
+    // start, a reading drill) keeps no picture.
+    QImage &canvas() const;
+
+    mutable QImage surface_;
+    QSize surfaceSize_;
     QPen pen_;
     QPoint penPosition_;
     PadStrokes strokes_;
