@@ -26,7 +26,8 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
+#include <QMenuBar>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -48,13 +49,19 @@ TfrmMain::TfrmMain(QString programDir, MainDialogs &dialogs)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Fudemaru"));
     setFont(windowFont());
-    auto *client = new QWidget(this);
-    client->setFixedSize(313, 253);
-    setCentralWidget(client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    createControls(client);
+    client_ = new QWidget(this);
+    client_->setFixedSize(313, 253);
+    createControls(client_);
     createMenus(*this);
+    // The menu bar over the client area, the window as large as they are. A plain window
+    // with a layout rather than a main window: the window has no tool bars, docks or
+    // status bar, whose code would be loaded at the start for nothing.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(MainMenu1);
+    layout->addWidget(client_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     // Placed by its frame's corner, like the dialogs, once it has its size: a window still
     // to be sized by its layout at the first showing would be placed by its client area
     // instead, lower and further right by the frame.
@@ -125,7 +132,7 @@ void TfrmMain::FormShow()
 
 void TfrmMain::showEvent(QShowEvent *event)
 {
-    QMainWindow::showEvent(event);
+    QWidget::showEvent(event);
     // Runs once per run: restoring a minimised window does not read the settings again.
     if (shown_)
         return;
@@ -135,7 +142,7 @@ void TfrmMain::showEvent(QShowEvent *event)
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
-    QMainWindow::closeEvent(event);
+    QWidget::closeEvent(event);
     QApplication::quit();
 }
 
@@ -149,7 +156,7 @@ void TfrmMain::keyPressEvent(QKeyEvent *event)
             cmdResult->click();
         return;
     }
-    QMainWindow::keyPressEvent(event);
+    QWidget::keyPressEvent(event);
 }
 
 void TfrmMain::contextMenuEvent(QContextMenuEvent *event)

@@ -8,7 +8,7 @@
 #include "quiz/drill_state.h"
 #include "quiz/drill_view.h"
 
-#include <QMainWindow>
+#include <QWidget>
 
 #include <memory>
 
@@ -26,7 +26,7 @@ class MainDialogs;
 // The main window: shows the question, takes the answer (typed, or drawn on the pad) and
 // carries every command (its menus: MainMenus; their handlers: MainCommands). It owns the
 // drill state and is the drill flow's view of it.
-class TfrmMain : public QMainWindow, public DrillView, public DrillWindow, private MainMenus {
+class TfrmMain : public QWidget, public DrillView, public DrillWindow, private MainMenus {
 public:
     // programDir: the folder of the executable; every file of the program lies there.
     // dialogs: what the window's commands open.
@@ -34,6 +34,10 @@ public:
     ~TfrmMain() override;
 
     DrillState state;
+
+    // The menu bar and the client area below it.
+    QMenuBar *menuBar() const { return MainMenu1; }
+    QWidget *centralWidget() const { return client_; }
 
     // The question-settings dialog's view.
     DrillFlow &flow() override;
@@ -110,6 +114,7 @@ private:
     void FormCreate();
     void FormShow();
 
+    QWidget *client_;
     QString programDir_;
     MainDialogs &dialogs_;
     bool shown_ = false;

@@ -1,6 +1,5 @@
 #include "app/main_menus.h"
 
-#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -25,9 +24,11 @@ QAction *item(QMenu *menu, const char *name, const QString &caption, bool enable
 
 } // namespace
 
-void MainMenus::createMenus(QMainWindow &window)
+void MainMenus::createMenus(QWidget &window)
 {
-    QMenuBar *bar = window.menuBar();
+    MainMenu1 = new QMenuBar(&window);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    QMenuBar *bar = MainMenu1;
     F1 = menu(bar, "F1", QStringLiteral("ﾌｧｲﾙ (&F)"));
     cmdAdd = item(F1, "cmdAdd", QStringLiteral("漢字の追加 (&A)"));
     F1->addSeparator();

@@ -1,8 +1,9 @@
 #pragma once
 
 class QAction;
-class QMainWindow;
 class QMenu;
+class QMenuBar;
+class QWidget;
 
 namespace fudemaru {
 
@@ -10,8 +11,10 @@ namespace fudemaru {
 // the window's layout; each also has its name as its object name. Each command of the Learning menu is also a button and an item
 // of the context menu.
 struct MainMenus {
-    // Fills the window's menu bar and makes its context menu.
-    void createMenus(QMainWindow &window);
+    // Makes the window's menu bar, which its layout places, and its context menu.
+    void createMenus(QWidget &window);
+
+    QMenuBar *MainMenu1;
 
     QMenu *F1;
     QAction *cmdAdd;
