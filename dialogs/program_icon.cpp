@@ -1,14 +1,25 @@
 #include "dialogs/program_icon.h"
 
-#include "platform_ui/png_image.h"
+#include "dialogs/program_icon_pixels.h"
+
+#include <QImage>
+
+#include <span>
 
 namespace fudemaru {
 
 namespace {
 
-QPixmap iconAt(int size)
+std::span<const IconPixels> iconPixels()
 {
-    return readPng(QStringLiteral(":/icons/fudemaru-%1.png").arg(size));
+    return {windowIconPixels, windowIconPixelCount};
+}
+
+QPixmap pixmapOf(const IconPixels &pixels)
+{
+    const QImage image(reinterpret_cast<const uchar *>(pixels.argb), pixels.size, pixels.size,
+                       pixels.size * 4, QImage::Format_ARGB32_Premultiplied);
+    return QPixmap::fromImage(image);
 }
 
 } // namespace
@@ -16,14 +27,17 @@ QPixmap iconAt(int size)
 QIcon programIcon()
 {
     QIcon icon;
-    for (const int size : windowIconSizes)
-        icon.addPixmap(iconAt(size));
+    for (const IconPixels &pixels : iconPixels())
+        icon.addPixmap(pixmapOf(pixels));
     return icon;
 }
 
 QPixmap programIcon32()
 {
-    return iconAt(32);
+    for (const IconPixels &pixels : iconPixels())
+        if (pixels.size == 32)
+            return pixmapOf(pixels);
+    return {};
 }
 
 } // namespace fudemaru

@@ -4,10 +4,11 @@
 
 namespace fudemaru {
 
-// The toolkit's own style as it is, except that the one image it reads at start, the
-// icon of a menu bar's button for menus that do not fit, is read as the PNG it is
-// (readPng): the menu bar asks for it when it is made, and the toolkit would load every
-// image plugin to read it.
+// The toolkit's own style as it is, except for the one image it would read at the start,
+// the icon of a menu bar's button for menus that do not fit: the menu bar asks for it
+// when it is made, and the button shows only when the bar is too narrow for its menus.
+// Its PNGs are read when the icon is first drawn, as the PNGs they are (readPng): left
+// to guess, the toolkit would load every image plugin to read them.
 class ToolkitStyle : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,

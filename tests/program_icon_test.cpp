@@ -2,32 +2,37 @@
 #include "tests/support/image_plugins.h"
 
 #include <QImage>
-
-#include <algorithm>
-#include <vector>
+#include <QImageReader>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(ProgramIcon, ComesFromTheApplicationResourcesAtTheWindowIconSizes)
+QImage renderedPng(int size)
 {
+    QImageReader reader(QStringLiteral(FUDEMARU_ICON_DIR "/fudemaru-%1.png").arg(size), "png");
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The window icon is built in at the sizes window managers draw it at, pixel for pixel
+// the PNGs the build renders and installs for the desktop entry, and showing it reads no
+// image file.
+TEST(ProgramIcon, IsBuiltInAtTheWindowIconSizesAsTheRenderedPngs)
+{
+    const QIcon icon = fudemaru::programIcon();
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+    EXPECT_FALSE(fudemaru::test::imagePluginsLoaded());
+    for (const QSize &size : icon.availableSizes()) {
+        const QImage rendered = renderedPng(size.width());
+        ASSERT_FALSE(rendered.isNull()) << size.width();
+        EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), rendered)
+            << size.width();
+    }
+
     const QPixmap small = fudemaru::programIcon32();
-    ASSERT_FALSE(small.isNull());
-    EXPECT_EQ(small.size(), QSize(32, 32));
+    EXPECT_EQ(small.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), renderedPng(32));
     // Drawn, not an empty transparent square: the middle is covered.
     EXPECT_EQ(small.toImage().pixelColor(16, 16).alpha(), 255);
-
-    // Every size the window is given is one the build renders.
-    const QList<QSize> sizes = fudemaru::programIcon().availableSizes();
-    EXPECT_EQ(sizes.size(), static_cast<qsizetype>(std::size(fudemaru::windowIconSizes)));
-    const std::vector<int> rendered{FUDEMARU_ICON_SIZES};
-    for (int size : fudemaru::windowIconSizes) {
-        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
-        EXPECT_NE(std::find(rendered.begin(), rendered.end(), size), rendered.end()) << size;
-    }
-    // Read as the PNGs they are: no image plugin was loaded to guess their format.
-    EXPECT_FALSE(fudemaru::test::imagePluginsLoaded());
 }
 
 } // namespace
