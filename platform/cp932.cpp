@@ -12,7 +12,8 @@ namespace {
 // Owns one iconv conversion descriptor.
 class Converter {
 public:
-    Converter(const char *to, const char *from) : cd_(iconv_open(to, from))
+    // growth: the most bytes of output one byte of input can give.
+    Converter(const char *to, const char *from, std::size_t growth) : cd_(iconv_open(to, from)), growth_(growth)
     {
         if (cd_ == reinterpret_cast<iconv_t>(-1))
             throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
@@ -30,10 +31,10 @@ public:
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         char buffer[1 << 16];
         while (inLeft > 0) {
-            // A third of the buffer's size of input at a time: no character takes more
-            // than three times its bytes, so the output always fits. (The library starts
-            // a conversion whose output fills up over again, at a cost.)
-            std::size_t piece = std::min(inLeft, sizeof buffer / 3);
+            // As much input at a time as the buffer holds the output of at the most, so
+            // that the output always fits. (The library starts a conversion whose output
+            // fills up over again, at a cost.)
+            std::size_t piece = std::min(inLeft, sizeof buffer / growth_);
             const std::size_t pieceSize = piece;
             char *outPtr = buffer;
             std::size_t outLeft = sizeof buffer;
@@ -57,19 +58,30 @@ public:
 
 private:
     iconv_t cd_;
+    std::size_t growth_;
 };
 
 // One converter each way for each thread, opened when first needed: opening one costs
 // more than converting a line.
 Converter &toCp932()
 {
-    thread_local Converter converter("CP932", "UTF-8");
+    // A character of UTF-8 is never shorter than its Shift-JIS form.
+    thread_local Converter converter("CP932", "UTF-8", 1);
     return converter;
 }
 
 Converter &fromCp932()
 {
-    thread_local Converter converter("UTF-8", "CP932");
+    // A half-width katakana takes one byte, and three in UTF-8.
+    thread_local Converter converter("UTF-8", "CP932", 3);
+    return converter;
+}
+
+// Decodes to the library's own form of characters, one step with no output to write
+// (UTF-8 would be a second), for checking that a text decodes.
+Converter &cp932Checker()
+{
+    thread_local Converter converter("WCHAR_T", "CP932", sizeof(wchar_t));
     return converter;
 }
 
@@ -163,7 +175,7 @@ std::size_t firstInvalid(std::string_view bytes)
 {
     const char *in = bytes.data();
     std::size_t inLeft = bytes.size();
-    if (fromCp932().convert(in, inLeft, [](std::string_view) {}))
+    if (cp932Checker().convert(in, inLeft, [](std::string_view) {}))
         return std::string_view::npos;
     return static_cast<std::size_t>(in - bytes.data());
 }
