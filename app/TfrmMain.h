@@ -110,6 +110,10 @@ private:
     ClockTimer *tmrTimer;
 
     void createControls(QWidget *client);
+    // The question box, hidden in the reading layout the window starts in, is given its
+    // face (Mincho, 19 points, bold) when it is first shown or sized: given at the start,
+    // it would load that font for nothing.
+    void giveQuestionBoxItsFace();
 
     void FormCreate();
     void FormShow();
@@ -118,6 +122,7 @@ private:
     QString programDir_;
     MainDialogs &dialogs_;
     bool shown_ = false;
+    bool questionBoxHasItsFace_ = false;
     DrillFlow flow_;
     std::unique_ptr<DrillHistory> history_;
     DrillClock historyClock_ = systemClock();

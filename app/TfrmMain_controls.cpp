@@ -65,7 +65,6 @@ void TfrmMain::createControls(QWidget *client)
     txtQuestion->setReadOnly(true);
     txtQuestion->setFocusPolicy(Qt::NoFocus);
     txtQuestion->setCursor(Qt::ArrowCursor);
-    txtQuestion->setFont(minchoFont(19, true));
 
     lblKanji = label(client, "lblKanji", {8, 32, 297, 65}, QStringLiteral("問題"));
     lblKanji->setFont(minchoFont(53, true));
@@ -123,6 +122,8 @@ void TfrmMain::applyLayout(Layout layout)
     const bool reading = layout == Layout::Reading;
     const bool drawing = layout == Layout::CompoundWriting;
     lblKanji->setVisible(reading);
+    if (!reading)
+        giveQuestionBoxItsFace();
     txtQuestion->setVisible(!reading);
     lblKaitou->setVisible(drawing);
     imgKaitou->setVisible(drawing);
@@ -135,8 +136,17 @@ void TfrmMain::setPrompt(const QString &caption)
     lblQuestion->setText(caption);
 }
 
+void TfrmMain::giveQuestionBoxItsFace()
+{
+    if (questionBoxHasItsFace_)
+        return;
+    txtQuestion->setFont(minchoFont(19, true));
+    questionBoxHasItsFace_ = true;
+}
+
 void TfrmMain::setQuestionFontPointSize(int points)
 {
+    giveQuestionBoxItsFace();
     QFont font = txtQuestion->font();
     font.setPointSize(points);
     txtQuestion->setFont(font);

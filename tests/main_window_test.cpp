@@ -182,7 +182,6 @@ TEST_F(MainWindow, FontsHintsAndInputOfTheControls)
         bool bold;
     } fonts[] = {
         {control<QLabel>(*w, "lblQuestion"), QStringLiteral("ＭＳ Ｐゴシック"), 12, false},
-        {control<QLineEdit>(*w, "txtQuestion"), QStringLiteral("ＭＳ Ｐ明朝"), 19, true},
         {control<QLabel>(*w, "lblKanji"), QStringLiteral("ＭＳ Ｐ明朝"), 53, true},
         {control<ComposingEdit>(*w, "txtKaitou"), QStringLiteral("ＭＳ Ｐ明朝"), 16, false},
         {control<QLineEdit>(*w, "txtAtariNum"), QStringLiteral("ＭＳ Ｐゴシック"), 17, true},
@@ -195,6 +194,13 @@ TEST_F(MainWindow, FontsHintsAndInputOfTheControls)
         EXPECT_EQ(row.control->font().pixelSize(), row.pixels);
         EXPECT_EQ(row.control->font().bold(), row.bold);
     }
+    // The question box, hidden at the start, has its face when it shows.
+    w->applyLayout(DrillWindow::Layout::CompoundWriting);
+    const QFont question = control<QLineEdit>(*w, "txtQuestion")->font();
+    EXPECT_EQ(question.family(), QStringLiteral("ＭＳ Ｐ明朝"));
+    EXPECT_EQ(question.pixelSize(), 19);
+    EXPECT_TRUE(question.bold());
+    w->applyLayout(DrillWindow::Layout::Reading);
 
     EXPECT_EQ(control<QPushButton>(*w, "cmdStart")->toolTip(), QStringLiteral("さあ、始めましょう"));
     EXPECT_EQ(control<QPushButton>(*w, "cmdResult")->toolTip(), QStringLiteral("結果はどうかな？"));
