@@ -33,7 +33,7 @@ struct ChartLine {
     double top = 100;
 };
 
-struct ChartSpec {
+struct ChartContent {
     QString title;
     QFont titleFont;
     QFont font; // of the axes and the legend
@@ -51,7 +51,7 @@ struct ChartSpec {
 class ChartDrawing {
 public:
     virtual ~ChartDrawing() = default;
-    virtual QWidget *drawChart(const ChartSpec &spec, QWidget *parent) const = 0;
+    virtual QWidget *drawChart(const ChartContent &content, QWidget *parent) const = 0;
 };
 
 } // namespace fudemaru

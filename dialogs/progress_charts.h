@@ -11,14 +11,14 @@ namespace fudemaru {
 
 // Answers per day over the last 30 days: right and wrong stacked, the share right as a
 // line against an axis of its own.
-ChartSpec answersChart(const ProgressFigures &figures);
+ChartContent answersChart(const ProgressFigures &figures);
 // Words due per day over the next 30 days, by the scheduler's due dates.
-ChartSpec dueChart(const ProgressFigures &figures);
+ChartContent dueChart(const ProgressFigures &figures);
 // Seconds per answer on each of the last 30 days.
-ChartSpec answerTimeChart(const ProgressFigures &figures);
+ChartContent answerTimeChart(const ProgressFigures &figures);
 
 // The chart drawn by the charts module, which is loaded at the first chart; when the
 // module cannot be loaded, a line that says why in its place.
-QWidget *drawChart(const ChartSpec &spec, QWidget *parent);
+QWidget *drawChart(const ChartContent &content, QWidget *parent);
 
 } // namespace fudemaru

@@ -30,23 +30,23 @@ QValueAxis *valueAxis(const QString &title, double top, const QFont &font)
 }
 
 // The days' axis: the bars stand at 0 to days - 1, and the named days carry their names.
-QCategoryAxis *dayAxis(const ChartSpec &spec)
+QCategoryAxis *dayAxis(const ChartContent &content)
 {
     auto *axis = new QCategoryAxis;
-    axis->setRange(-0.5, spec.days - 0.5);
+    axis->setRange(-0.5, content.days - 0.5);
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axis->setLabelsFont(spec.font);
+    axis->setLabelsFont(content.font);
     axis->setGridLineVisible(false);
-    for (const auto &[day, name] : spec.dayNames)
+    for (const auto &[day, name] : content.dayNames)
         axis->append(name, day);
     return axis;
 }
 
-QAbstractBarSeries *barSeries(const ChartSpec &spec)
+QAbstractBarSeries *barSeries(const ChartContent &content)
 {
-    QAbstractBarSeries *series = spec.stacked ? static_cast<QAbstractBarSeries *>(new QStackedBarSeries)
+    QAbstractBarSeries *series = content.stacked ? static_cast<QAbstractBarSeries *>(new QStackedBarSeries)
                                               : static_cast<QAbstractBarSeries *>(new QBarSeries);
-    for (const ChartBars &bars : spec.bars) {
+    for (const ChartBars &bars : content.bars) {
         auto *set = new QBarSet(bars.name);
         set->setColor(bars.colour);
         set->setBorderColor(bars.colour.darker(130));
@@ -62,32 +62,32 @@ class ChartsModule : public QObject, public ChartDrawing {
     Q_INTERFACES(fudemaru::ChartDrawing)
 
 public:
-    QWidget *drawChart(const ChartSpec &spec, QWidget *parent) const override
+    QWidget *drawChart(const ChartContent &content, QWidget *parent) const override
     {
         auto *chart = new QChart;
-        QAbstractBarSeries *bars = barSeries(spec);
+        QAbstractBarSeries *bars = barSeries(content);
         chart->addSeries(bars);
-        QValueAxis *counts = valueAxis(spec.countTitle, spec.countTop, spec.font);
+        QValueAxis *counts = valueAxis(content.countTitle, content.countTop, content.font);
         chart->addAxis(counts, Qt::AlignLeft);
         bars->attachAxis(counts);
-        if (spec.line) {
+        if (content.line) {
             auto *line = new QLineSeries;
-            line->setName(spec.line->name);
-            line->setColor(spec.line->colour);
+            line->setName(content.line->name);
+            line->setColor(content.line->colour);
             line->setPointsVisible(true);
-            line->append(spec.line->points);
+            line->append(content.line->points);
             chart->addSeries(line);
-            QValueAxis *axis = valueAxis(spec.line->axisTitle, spec.line->top, spec.font);
+            QValueAxis *axis = valueAxis(content.line->axisTitle, content.line->top, content.font);
             chart->addAxis(axis, Qt::AlignRight);
             line->attachAxis(axis);
         }
-        chart->setTitle(spec.title);
-        chart->setTitleFont(spec.titleFont);
-        chart->legend()->setFont(spec.font);
+        chart->setTitle(content.title);
+        chart->setTitleFont(content.titleFont);
+        chart->legend()->setFont(content.font);
         chart->legend()->setAlignment(Qt::AlignTop);
         chart->setMargins(QMargins(4, 2, 4, 2));
         chart->setBackgroundRoundness(0);
-        QCategoryAxis *days = dayAxis(spec);
+        QCategoryAxis *days = dayAxis(content);
         chart->addAxis(days, Qt::AlignBottom);
         for (QAbstractSeries *series : chart->series())
             series->attachAxis(days);
